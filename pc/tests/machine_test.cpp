@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "headless.h"
+
+namespace hl = pc::headless;
+using pc::Bytes;
+
+TEST(Screen, PrintWrapsAndScrolls) {
+    hl::reset();
+    hl::run([] {
+        pc::locate(25, 79);
+        pc::print("abc");
+    });
+    auto s = hl::screen();
+    EXPECT_EQ(s.text(24, 79, 2), "ab");
+    EXPECT_EQ(s.text(25, 1, 1), "c");
+}
+
+TEST(Screen, LocateOutsideIsError5) {
+    hl::reset();
+    try {
+        pc::locate(26, 1);
+        FAIL();
+    } catch (const pc::RunError& e) {
+        EXPECT_EQ(e.number, 5);
+    }
+}
+
+TEST(Keyboard, TwoCharacterKeysArriveWhole) {
+    hl::reset();
+    hl::keys(pc::key::Up + "a");
+    Bytes first, second;
+    auto r = hl::run([&] {
+        first = pc::waitKey();
+        second = pc::waitKey();
+        pc::waitKey();
+    });
+    EXPECT_EQ(first, pc::key::Up);
+    EXPECT_EQ(second, "a");
+    EXPECT_TRUE(r.scriptExhausted);
+}
+
+TEST(Keyboard, PollEndsWhenTheScriptRunsOut) {
+    hl::reset();
+    auto r = hl::run([] {
+        for (;;) pc::inkey();
+    });
+    EXPECT_TRUE(r.scriptExhausted);
+}
+
+TEST(Graphics, HerculesPageInterleaving) {
+    hl::reset(true);
+    pc::screenMode(3);
+    pc::pset(719, 0);
+    pc::pset(0, 1);
+    pc::pset(8, 347);
+    EXPECT_EQ(pc::hercByte(89), 0x01);
+    EXPECT_EQ(pc::hercByte(0x2000), 0x80);
+    EXPECT_EQ(pc::hercByte(0x6000 + 90 * 86 + 1), 0x80);
+}
+
+TEST(Printer, NotReadyIsError25AndNothingIsSent) {
+    hl::reset();
+    hl::setPrinterReady(false);
+    EXPECT_THROW(pc::lprint("x"), pc::RunError);
+    EXPECT_TRUE(hl::printer().empty());
+    hl::setPrinterReady(true);
+    pc::lprintLine("ok");
+    EXPECT_EQ(hl::printer(), "ok\r\n");
+}
+
+TEST(Printer, LineWidthBreaksLongLines) {
+    hl::reset();
+    pc::lprint(Bytes(85, 'x'));
+    EXPECT_EQ(hl::printer(), Bytes(80, 'x') + "\r\n" + Bytes(5, 'x'));
+    hl::clearPrinter();
+    pc::lprintLine();
+    pc::lprintWidth(255);
+    pc::lprint(Bytes(300, 'y'));
+    EXPECT_EQ(hl::printer(), "\r\n" + Bytes(300, 'y'));
+}
+
+TEST(Dos, ProgramNamesAreChecked) {
+    hl::reset();
+    auto number = [](const Bytes& name) {
+        try {
+            pc::runProgram(name);
+        } catch (const pc::RunError& e) {
+            return e.number;
+        } catch (const pc::ProgramEnd& e) {
+            return e.startedProgram == "lenkpult" ? 0 : -1;
+        }
+        return -2;
+    };
+    EXPECT_EQ(number("lenkpult"), 0);
+    EXPECT_EQ(number("LENKPULT.EXE"), 0);
+    EXPECT_EQ(number("../etc/x"), 64);
+    EXPECT_EQ(number("a;rm -rf"), 64);
+    EXPECT_EQ(number(""), 64);
+    hl::setProgramFolder("/nonexistent-folder");
+    EXPECT_EQ(number("lenkpult"), 53);
+}
+
+TEST(Dos, RecordFilesReadZerosPastTheEnd) {
+    hl::reset();
+    hl::setDataFolder(KORVELIN_SOURCE_DIR "/data");
+    auto f = pc::openRecords("Material.kal", 24);
+    EXPECT_EQ(pc::recordCount(f), 15);
+    EXPECT_EQ(pc::getRecord(f, 1).substr(0, 2), " 1");
+    EXPECT_EQ(pc::getRecord(f, 16), Bytes(24, '\0'));
+    pc::closeRecords(f);
+    EXPECT_THROW(pc::openRecords("Missing.kal", 24), pc::RunError);
+}
