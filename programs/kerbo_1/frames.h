@@ -1,0 +1,7 @@
+// The two text-screen frames of every calculation program.
+#pragma once
+
+#include "pc.h"
+
+void DrawHalfBlockFrame();
+void ShowTitleBox(const pc::Bytes& Title);
