@@ -364,9 +364,13 @@ Date today() { return detail::fe().today(); }
 RecordFile openRecords(const Bytes& name, int recordLength) {
     if (name.empty() || name.find('/') != Bytes::npos || name.find('\0') != Bytes::npos) raise(ErrBadFileName);
     if (recordLength < 1) raise(ErrIllegalCall);
-    std::string folder = detail::fe().dataFolder();
-    std::string path = folder.empty() ? name : folder + "/" + name;
-    int h = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // the working folder first, then the folder the programs stand in (the program disk)
+    int h = -1;
+    for (const std::string& folder : {detail::fe().dataFolder(), detail::fe().programFolder()}) {
+        std::string path = folder.empty() ? name : folder + "/" + name;
+        h = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (h >= 0 || programs.empty()) break;
+    }
     if (h < 0) raise(ErrFileNotFound);
     return RecordFile{h, recordLength};
 }
