@@ -366,7 +366,8 @@ RecordFile openRecords(const Bytes& name, int recordLength) {
     if (recordLength < 1) raise(ErrIllegalCall);
     // the working folder first, then the folder the programs stand in (the program disk)
     int h = -1;
-    for (const std::string& folder : {detail::fe().dataFolder(), detail::fe().programFolder()}) {
+    const std::string programs = detail::fe().programFolder();
+    for (const std::string& folder : {detail::fe().dataFolder(), programs}) {
         std::string path = folder.empty() ? name : folder + "/" + name;
         h = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (h >= 0 || programs.empty()) break;
