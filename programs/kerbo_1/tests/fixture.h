@@ -1,6 +1,7 @@
 // Inputs the tests of the round/round cut start from.
 #pragma once
 
+#include "headless.h"
 #include "kerbo_1.h"
 
 namespace kerbo_1_test {
@@ -24,6 +25,32 @@ inline kerbo_1::Program Presets() {
     p.T = 24;
     p.Thickness = " 1";
     return p;
+}
+
+namespace hl = pc::headless;
+
+inline const pc::Bytes Enter = pc::key::Enter;
+inline pc::Bytes Times(int n, const pc::Bytes& k) {
+    pc::Bytes s;
+    for (int i = 0; i < n; ++i) s += k;
+    return s;
+}
+// Choice 1 with every preset taken: six system-data fields, order number, material number 0,
+// thickness, quantity, then H.
+inline const pc::Bytes ComputePresets = "1" + Times(10, Enter) + "H";
+
+// A fresh machine running the program on the given keys; the material list from the build.
+inline hl::Result RunProgram(kerbo_1::Program& p, const pc::Bytes& keys, bool mono = false) {
+    hl::reset(mono);
+    hl::setDataFolder(KORVELIN_BIN_DIR);
+    hl::keys(keys);
+    return hl::run([&] { kerbo_1::MainMenu(p); });
+}
+
+// The same program going on with more keys on the machine as it is (its data kept).
+inline hl::Result GoOn(kerbo_1::Program& p, const pc::Bytes& keys) {
+    hl::keys(keys);
+    return hl::run([&] { kerbo_1::MainMenu(p); });
 }
 
 }  // namespace kerbo_1_test
