@@ -29,6 +29,13 @@ std::string emptyFolder() {
     return dir.string();
 }
 
+// A folder whose "Material.kal" opens but cannot be read.
+std::string unreadableList() {
+    auto dir = std::filesystem::temp_directory_path() / "bogan_menu_test_unreadable";
+    std::filesystem::create_directories(dir / "Material.kal");
+    return dir.string();
+}
+
 bool showsMenu(const hl::Screen& s) {
     return s.text(2, 15, 50) == "Programm zur Berechnung der Abwicklungskoordinaten" &&
            s.text(17, 22, 29) == pc::cp("Bitte wählen Sie (1/2/3/4) : ");
@@ -93,7 +100,7 @@ TEST(MainMenu, MissingMenuProgramLeavesNoResults) {
 
 TEST(MainMenu, RunTimeErrorInsideTheFormLeavesNoResults) {
     // the material list cannot be read: the form ends in the run-error display
-    auto r = runProgram("1" + repeat(key::Enter, 7) + "23" + "1", [] { hl::setDataFolder(emptyFolder()); });
+    auto r = runProgram("1" + repeat(key::Enter, 7) + "23" + "1", [] { hl::setDataFolder(unreadableList()); });
     EXPECT_EQ(hl::beeps(), 1);
     const auto& w = hl::waits();
     size_t at2 = 8;
