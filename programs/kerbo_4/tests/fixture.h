@@ -35,11 +35,10 @@ inline void SetInput(Program& p, const Input& in) {
     p.Thickness = in.Thickness;
 }
 
-// Runs the computation on the input; a refusal takes the one key queued for its prompt.
+// Runs the computation on the input; a refusal ends the run at its key prompt.
 inline std::unique_ptr<Program> Computed(const Input& in = {}, bool mono = false) {
     auto p = Started(mono);
     SetInput(*p, in);
-    hl::keys(" ");
     hl::run([&] { ComputeDevelopment(*p); });
     return p;
 }

@@ -215,3 +215,15 @@ TEST(Form, EndInAReopenedFormEmptiesTheCode) {
     EXPECT_EQ(p->InputState, "77");
     EXPECT_EQ(p->ComputeCode, "");
 }
+
+// The order form is told the smaller diameter, so that a sheet as thick as it is refused.
+TEST(Form, ThicknessAsLargeAsTheBranchIsRefused) {
+    auto p = Started();
+    RunForm(*p, Enters(1) + Retype("2") + Enters(5) + Enters(2) + Retype("2") + Retype("1.5") + Enters(1) + "H");
+    const auto& w = hl::waits();
+    const size_t retry = 1 + 3 + 5 + 2 + 3;
+    ASSERT_GT(w.size(), retry);
+    EXPECT_EQ(w[retry].cursorRow, 7);
+    EXPECT_EQ(p->Thickness, " 1.5");
+    EXPECT_EQ(p->InputState, "0");
+}
