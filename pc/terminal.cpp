@@ -377,8 +377,25 @@ struct TerminalFrontend final : detail::Frontend {
         }
     }
 
+    // The terminal is taken over only when the screen, the keyboard or the speaker is first
+    // needed, so a program that only asks the BIOS (the display test) leaves it untouched.
+    void need() {
+        if (screen) return;
+        const char* failure = nullptr;
+        if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+            failure = "Dieses Programm läuft nur in einem Terminal.\n";
+        else if (!open())
+            failure = "Das Terminal lässt sich nicht einrichten (TERM prüfen).\n";
+        if (failure) {
+            std::fputs(failure, stderr);
+            endCode = 1;
+            throw ProgramEnd{};
+        }
+    }
+
     // --- Frontend ----------------------------------------------------------------------------
     Bytes nextKey(bool block) override {
+        need();
         for (;;) {
             checkSignal();
             draw();
@@ -408,10 +425,14 @@ struct TerminalFrontend final : detail::Frontend {
         }
     }
 
-    void beep() override { ::beep(); }
-    void tone(float, float) override { ::beep(); }
+    void beep() override {
+        need();
+        ::beep();
+    }
+    void tone(float, float) override { beep(); }
 
     void pause(long rounds) override {
+        need();
         draw();
         if (rounds <= 0) return;
         long long us = rounds * 300LL;  // 0.3 ms a round
@@ -426,12 +447,14 @@ struct TerminalFrontend final : detail::Frontend {
         std::string arg0 = name;
         char* argv[] = {arg0.data(), nullptr};
         std::fflush(stdout);
-        ::endwin();
+        if (screen) ::endwin();
         ::execv(path.c_str(), argv);
         // still here: back to the screen, and the caller hears of a missing program
-        dirty = true;
-        ::wrefresh(stdscr);
-        draw();
+        if (screen) {
+            dirty = true;
+            ::wrefresh(stdscr);
+            draw();
+        }
         raise(ErrFileNotFound);
     }
 
@@ -468,10 +491,6 @@ void restoreAtExit() {
 }  // namespace
 
 int runTerminal(int, char**, const std::function<void()>& body) {
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-        std::fputs("Dieses Programm läuft nur in einem Terminal.\n", stderr);
-        return 1;
-    }
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
@@ -482,10 +501,6 @@ int runTerminal(int, char**, const std::function<void()>& body) {
         });
     }
     TerminalFrontend fe;
-    if (!fe.open()) {
-        std::fputs("Das Terminal lässt sich nicht einrichten (TERM prüfen).\n", stderr);
-        return 1;
-    }
     detail::setFrontend(&fe);
     detail::resetMachine();
     int code = 0;
