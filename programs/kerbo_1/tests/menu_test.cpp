@@ -167,3 +167,11 @@ TEST(Menu, ViewShowsThePictureInItsFrameUntilAKey) {
     auto s = hl::screen();
     ExpectMenu(s);
 }
+
+TEST(Menu, RunErrorDisplayShowsTheNumber) {
+    kerbo_1::Program p;
+    hl::reset();
+    hl::run([&] { kerbo_1::OnRunError(p, pc::ErrFileNotFound); });
+    EXPECT_EQ(hl::screen().text(12, 35, 13), "Fehler =  53 ");
+    EXPECT_EQ(hl::beeps(), 1);
+}
