@@ -169,6 +169,7 @@ constexpr int BlockMs = 100;  // a blocking wait looks at signals this often
 // Set by the signal handlers, acted on by the key wait and the pauses.
 volatile std::sig_atomic_t pendingSignal = 0;
 constexpr int EndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int CursesSignals[] = {SIGTSTP, SIGWINCH};  // ncurses' own, gone with its screen
 
 // What a second signal restores when the program has not come round to the first.
 struct termios shellModes;
@@ -199,6 +200,7 @@ TerminalFrontend* current = nullptr;
 struct TerminalFrontend final : detail::Frontend {
     SCREEN* screen = nullptr;
     struct sigaction oldActions[std::size(EndSignals)] {};
+    struct sigaction oldCursesActions[std::size(CursesSignals)] {};
     char32_t glyphs[256]{};
     bool sixteen = false, colours = false;
     long drawnSeq = -1;
@@ -211,6 +213,10 @@ struct TerminalFrontend final : detail::Frontend {
         std::setlocale(LC_CTYPE, "");
         if (!utf8Codeset()) std::setlocale(LC_CTYPE, "C.UTF-8");  // the glyphs need UTF-8
         haveShellModes = ::tcgetattr(STDIN_FILENO, &shellModes) == 0;
+        // taken before ncurses puts its own handlers in, and put back as found
+        for (size_t i = 0; i < std::size(EndSignals); ++i) ::sigaction(EndSignals[i], nullptr, &oldActions[i]);
+        for (size_t i = 0; i < std::size(CursesSignals); ++i)
+            ::sigaction(CursesSignals[i], nullptr, &oldCursesActions[i]);
         screen = ::newterm(nullptr, stdout, stdin);
         if (!screen) return false;
         ::set_term(screen);
@@ -232,7 +238,9 @@ struct TerminalFrontend final : detail::Frontend {
         struct sigaction sa {};
         sa.sa_handler = onEndSignal;  // no SA_RESTART: a wait is cut short and sees the flag
         ::sigemptyset(&sa.sa_mask);
-        for (size_t i = 0; i < std::size(EndSignals); ++i) ::sigaction(EndSignals[i], &sa, &oldActions[i]);
+        for (size_t i = 0; i < std::size(EndSignals); ++i)
+            // a signal ignored by whoever started us (nohup, a background job) stays ignored
+            if (oldActions[i].sa_handler != SIG_IGN) ::sigaction(EndSignals[i], &sa, nullptr);
         current = this;
         return true;
     }
@@ -241,6 +249,8 @@ struct TerminalFrontend final : detail::Frontend {
         if (!screen) return;
         if (!::isendwin()) ::endwin();
         for (size_t i = 0; i < std::size(EndSignals); ++i) ::sigaction(EndSignals[i], &oldActions[i], nullptr);
+        for (size_t i = 0; i < std::size(CursesSignals); ++i)
+            ::sigaction(CursesSignals[i], &oldCursesActions[i], nullptr);
         ::delscreen(screen);
         screen = nullptr;
         current = nullptr;
