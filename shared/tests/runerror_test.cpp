@@ -44,7 +44,12 @@ TEST(ShowRunError, OtherErrorsShowTheNumberForAPause) {
         EXPECT_TRUE(r.returned) << c.error;
         auto s = hl::screen();
         EXPECT_EQ(s.mode, c.mode) << c.error;
-        EXPECT_EQ(s.dotCount(), 0) << c.error;
+        // the cleared page holds nothing but the message text on row 12
+        int outside = 0;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                if (s.dot(x, y) && y / (s.height == 200 ? 8 : 14) != 11) ++outside;
+        EXPECT_EQ(outside, 0) << c.error;
         EXPECT_EQ(s.text(12, 35, static_cast<int>(std::string(c.shown).size()) + 1), std::string(c.shown) + " ")
             << c.error;
         EXPECT_EQ(s.text(1, 1, 3), "   ") << c.error;

@@ -5,13 +5,22 @@
 
 namespace hl = pc::headless;
 
+// Only both display bits make a monochrome display; its path clears the program data.
 TEST(Monoro, MonochromeNeedsBothDisplayBits) {
     struct Case {
         uint16_t word;
         bool mono;
-    } cases[] = {{0x0030, true}, {0xFFFF, true}, {0x0020, false}, {0x0010, false},
-                 {0x0000, false}, {0xFFCF, false}, {0x4031, true}};
-    for (auto c : cases) EXPECT_EQ(monoro::MonochromeDisplay(c.word), c.mono) << std::hex << c.word;
+    } cases[] = {{0x0030, true}, {0xFFFF, true}, {0x4031, true}, {0x0020, false},
+                 {0x0010, false}, {0x0000, false}, {0xFFCF, false}, {0xFFEF, false}};
+    for (auto c : cases) {
+        hl::reset();
+        hl::setEquipmentWord(c.word);
+        monoro::Program p;
+        auto r = hl::run([&] { monoro::StartDriver(p); });
+        EXPECT_TRUE(r.returned) << std::hex << c.word;
+        EXPECT_EQ(r.startedProgram, "") << std::hex << c.word;
+        EXPECT_EQ(p.EquipmentWord, c.mono ? 0 : c.word) << std::hex << c.word;
+    }
 }
 
 // On either display it ends by itself, starts nothing (not the menu either) and leaves no trace.
@@ -30,7 +39,5 @@ TEST(Monoro, EndsQuietlyOnBothDisplays) {
         EXPECT_EQ(hl::beeps(), 0) << mono;
         EXPECT_TRUE(hl::printer().empty()) << mono;
         EXPECT_TRUE(hl::waits().empty()) << mono;
-        // the monochrome path clears the program data before it would hand over
-        EXPECT_EQ(p.EquipmentWord, mono ? 0 : 0x0020) << mono;
     }
 }
