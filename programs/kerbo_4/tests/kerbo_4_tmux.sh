@@ -81,6 +81,7 @@ tmux_printer | grep -q "X(26) =    939" || fail "no last branch point"
 tmux_keys $S 6
 if [ -x "$KORVELIN_BIN_DIR/lenkpult" ]; then
   tmux_wait $S "KORVELIN"
+  tmux_wait $S "[ 10 ]  =  ENDE"
 else
   # the run-error display, then the menu, with nothing left to view
   tmux_wait $S "Programm beenden"
