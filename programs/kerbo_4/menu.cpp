@@ -51,6 +51,9 @@ void ClearAllData(Program& p) {
 }
 
 void NewComputation(Program& p) {
+    // the old results go with the old input: a run-time error from here on must not leave
+    // them viewable beside half-changed data
+    p.ResultsReady.clear();
     if (p.InputState == "0") {
         pc::cls();
         DrawHalfBlockFrame();
@@ -73,7 +76,6 @@ void NewComputation(Program& p) {
         }
         EnterSystemData(p);
     }
-    p.ResultsReady.clear();
 }
 
 void Frame(const Program& p) { pc::box(2, 2, p.Display.ScreenWidth - 2, p.Display.ScreenHeight - 2); }
