@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
+
+#include "tempfolder.h"
 
 #include "fixture.h"
 
@@ -195,7 +196,8 @@ TEST(Menu, LeaveStartsTheProgramMenu) {
 // cleared, can compute again.
 TEST(Menu, LeaveWithoutProgramMenuShowsTheErrorAndStaysUsable) {
     FreshMachine();
-    hl::setProgramFolder("/nonexistent-folder");
+    TempFolder empty;
+    hl::setProgramFolder(empty.str());
     Program p;
     hl::keys(NewWithPresets + "6" + NewWithPresets);
     hl::run([&] { MainMenu(p); });
@@ -231,13 +233,12 @@ TEST(Menu, RunErrorDuringANewInputWithdrawsTheResults) {
     hl::run([&] { MainMenu(p); });
     ASSERT_EQ(p.ResultsReady, "99");
     // a material list that cannot be read
-    const std::string folder = std::filesystem::temp_directory_path() / ("kerbo_4_unreadable_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder + "/Material.kal");
-    hl::setDataFolder(folder);
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path / "Material.kal");
+    hl::setDataFolder(folder.str());
     // the program goes on where it stood (its start-up keeps the results flag)
     hl::keys("1" + key::Home + "400" + Enters(7) + Enters(1) + "2");
     hl::run([&] { MainMenu(p); });
-    std::filesystem::remove_all(folder);
     EXPECT_EQ(hl::beeps(), 1);
     EXPECT_EQ(p.D1, 400);
     EXPECT_EQ(p.ResultsReady, "");
