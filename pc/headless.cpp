@@ -19,6 +19,8 @@ struct State {
     Bytes printer;
     bool printerReady = true;
     long printerBudget = -1;
+    bool printerOnAtKey = false;
+    int equipment = -1;
     int beeps = 0;
     std::vector<Tone> tones;
     long pauses = 0;
@@ -58,6 +60,11 @@ struct HeadlessFrontend final : detail::Frontend {
             return {};
         }
         st.idlePolls = 0;
+        if (st.printerOnAtKey) {
+            st.printerOnAtKey = false;
+            st.printerReady = true;
+            st.printerBudget = -1;
+        }
         st.waits.push_back(snapshot());
         size_t n = keyLength(st.keys, st.next);
         Bytes k = st.keys.substr(st.next, n);
@@ -80,7 +87,10 @@ struct HeadlessFrontend final : detail::Frontend {
         st.printer += b;
     }
     void startProgram(const std::string&, const Bytes& name) override { throw ProgramEnd{name}; }
-    uint16_t equipment() override { return st.mono ? 0x0030 : 0x0020; }
+    uint16_t equipment() override {
+        if (st.equipment >= 0) return static_cast<uint16_t>(st.equipment);
+        return st.mono ? 0x0030 : 0x0020;
+    }
     Date today() override { return st.date; }
     std::string programFolder() override { return st.programFolder; }
     std::string dataFolder() override { return st.dataFolder; }
@@ -108,6 +118,8 @@ void setPrinterReady(bool ready) {
     st.printerBudget = -1;
 }
 void failPrinterAfter(long bytes) { st.printerBudget = bytes; }
+void printerOnAtNextKey() { st.printerOnAtKey = true; }
+void setEquipmentWord(uint16_t word) { st.equipment = word; }
 void setToday(Date d) { st.date = d; }
 void setProgramFolder(const std::string& dir) { st.programFolder = dir; }
 void setDataFolder(const std::string& dir) { st.dataFolder = dir; }

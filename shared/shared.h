@@ -49,6 +49,8 @@ void ShowRunError(int errorNumber);
 void LibraryStatement(const std::function<void()>& statement);
 void OnLibraryError(int errorNumber, const std::function<void()>& statement);
 bool LibraryHandlerInstalled();
+void InstallLibraryHandler();  // done by PrintScreenPicture
+void RemoveLibraryHandler();   // the state of a freshly started program (for tests)
 
 // --- picture printout
 void PrintScreenPicture();

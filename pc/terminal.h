@@ -1,0 +1,34 @@
+// Pieces of the terminal front end that do not need a terminal, kept apart so they can be tested.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pc.h"
+
+namespace pc::terminal {
+
+// PC key for what ncurses delivered: a key code (functionKey) or a character. "" when the key has
+// no PC code.
+Bytes pcKey(int code, bool functionKey);
+// F12 and Ctrl-P print the screen instead of reaching the program.
+bool isHardcopyKey(const Bytes& key);
+
+// The braille character (U+2800 + dots) that stands for text cell (row, col), 1-based, of a
+// graphics page of one byte a pixel.
+char32_t brailleCell(const std::vector<uint8_t>& pixels, int width, int height, int row, int col);
+
+// Curses colours (0-15) of a cell attribute. With eight colours only, the bright half is shown
+// as bold. A monochrome display shows everything grey on black.
+struct CellColors {
+    int fore, back;
+    bool bold;
+};
+CellColors cellColors(uint8_t attr, bool mono, bool sixteenColors);
+
+// Appends bytes to the printer file or device; error 25 when that fails.
+void appendToPrinter(const std::string& path, const Bytes& bytes);
+std::string printerPath();  // KORVELIN_PRINTER, or LPT1.prn in the working directory
+
+}  // namespace pc::terminal

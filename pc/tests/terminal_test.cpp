@@ -1,0 +1,223 @@
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "terminal.h"
+
+namespace t = pc::terminal;
+namespace fs = std::filesystem;
+using pc::Bytes;
+
+TEST(TerminalKeys, CursesCodesBecomePcKeys) {
+    struct Case {
+        int code;
+        bool functionKey;
+        Bytes want;
+    };
+    const Case cases[] = {
+        {KEY_UP, true, pc::key::Up},
+        {KEY_DOWN, true, pc::key::Down},
+        {KEY_LEFT, true, pc::key::Left},
+        {KEY_RIGHT, true, pc::key::Right},
+        {KEY_HOME, true, pc::key::Home},
+        {KEY_END, true, pc::key::End},
+        {KEY_IC, true, pc::key::Insert},
+        {KEY_DC, true, pc::key::Delete},
+        {KEY_PPAGE, true, pc::key::PageUp},
+        {KEY_NPAGE, true, pc::key::PageDown},
+        {KEY_FIND, true, pc::key::Home},
+        {KEY_SELECT, true, pc::key::End},
+        {KEY_F(1), true, Bytes("\0;", 2)},
+        {KEY_F(10), true, Bytes("\0D", 2)},
+        {KEY_F(11), true, ""},
+        {KEY_F(12), true, pc::key::F12},
+        {KEY_ENTER, true, pc::key::Enter},
+        {KEY_BACKSPACE, true, pc::key::Backspace},
+        {KEY_MOUSE, true, ""},
+        {KEY_B2, true, ""},
+        {'\n', false, pc::key::Enter},
+        {'\r', false, pc::key::Enter},
+        {0x7F, false, pc::key::Backspace},
+        {'\b', false, pc::key::Backspace},
+        {'\t', false, "\t"},
+        {0x1B, false, pc::key::Esc},
+        {0x10, false, "\x10"},
+        {0, false, ""},
+        {'a', false, "a"},
+        {'?', false, "?"},
+        {U'ä', false, "\x84"},
+        {U'ö', false, "\x94"},
+        {U'ü', false, "\x81"},
+        {U'Ä', false, "\x8E"},
+        {U'Ö', false, "\x99"},
+        {U'Ü', false, "\x9A"},
+        {U'ß', false, "\xE1"},
+        {U'°', false, "\xF8"},
+        {U'€', false, ""},
+        {0x85, false, ""},       // a C1 control
+        {KEY_UP, false, ""},     // the same number as a character has no PC code
+        {0x1F600, false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(t::pcKey(c.code, c.functionKey), c.want) << "code " << c.code << " function " << c.functionKey;
+}
+
+TEST(TerminalKeys, HardcopyKeys) {
+    EXPECT_TRUE(t::isHardcopyKey(pc::key::F12));
+    EXPECT_TRUE(t::isHardcopyKey("\x10"));
+    for (const Bytes& k : {Bytes("p"), Bytes("P"), pc::key::End, Bytes("\0\x10", 2), Bytes()})
+        EXPECT_FALSE(t::isHardcopyKey(k));
+}
+
+TEST(TerminalBraille, OnePixelLightsOneDotOfOneCell) {
+    struct Case {
+        int width, height, x, y, row, col;
+        char32_t want;
+    };
+    const Case cases[] = {
+        {640, 200, 0, 0, 1, 1, 0x2801},
+        {640, 200, 3, 1, 1, 1, 0x2801},
+        {640, 200, 4, 0, 1, 1, 0x2808},
+        {640, 200, 0, 2, 1, 1, 0x2802},
+        {640, 200, 5, 5, 1, 1, 0x2820},
+        {640, 200, 0, 6, 1, 1, 0x2840},
+        {640, 200, 7, 7, 1, 1, 0x2880},
+        {640, 200, 8, 0, 1, 2, 0x2801},
+        {640, 200, 0, 8, 2, 1, 0x2801},
+        {640, 200, 639, 199, 25, 80, 0x2880},
+        {720, 348, 0, 0, 1, 1, 0x2801},
+        {720, 348, 8, 12, 1, 1, 0x2880},  // cells of 9 x 13 or 14 pixels
+        {720, 348, 9, 13, 2, 2, 0x2801},
+        {720, 348, 719, 347, 25, 80, 0x2880},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> page(static_cast<size_t>(c.width) * c.height, 0);
+        page[static_cast<size_t>(c.y) * c.width + c.x] = 1;
+        for (int r = 1; r <= pc::Rows; ++r)
+            for (int col = 1; col <= pc::Cols; ++col) {
+                char32_t want = r == c.row && col == c.col ? c.want : 0x2800;
+                ASSERT_EQ(t::brailleCell(page, c.width, c.height, r, col), want)
+                    << "pixel " << c.x << "," << c.y << " of " << c.width << " x " << c.height << ", cell " << r
+                    << "," << col;
+            }
+    }
+}
+
+TEST(TerminalBraille, FullCellLightsAllDots) {
+    std::vector<uint8_t> page(720 * 348, 1);
+    EXPECT_EQ(t::brailleCell(page, 720, 348, 13, 40), char32_t(0x28FF));
+    EXPECT_EQ(t::brailleCell({}, 0, 0, 1, 1), char32_t(0x2800));
+}
+
+TEST(TerminalColours, AttributeInPcOrder) {
+    struct Case {
+        uint8_t attr;
+        bool mono, sixteen;
+        t::CellColors want;
+    };
+    const Case cases[] = {
+        {0x07, false, true, {COLOR_WHITE, COLOR_BLACK, false}},
+        {0x1E, false, true, {COLOR_YELLOW + 8, COLOR_BLUE, false}},
+        {0x1E, false, false, {COLOR_YELLOW, COLOR_BLUE, true}},
+        {0x4F, false, true, {COLOR_WHITE + 8, COLOR_RED, false}},
+        {0x31, false, true, {COLOR_BLUE, COLOR_CYAN, false}},
+        {0x62, false, true, {COLOR_GREEN, COLOR_YELLOW, false}},
+        {0x75, false, true, {COLOR_MAGENTA, COLOR_WHITE, false}},
+        {0x53, false, false, {COLOR_CYAN, COLOR_MAGENTA, false}},
+        {0x24, false, true, {COLOR_RED, COLOR_GREEN, false}},
+        {0x08, false, true, {COLOR_BLACK + 8, COLOR_BLACK, false}},
+        {0xF4, false, true, {COLOR_RED, COLOR_WHITE, false}},  // the blink bit is not a colour
+        {0x1E, true, true, {COLOR_WHITE, COLOR_BLACK, false}},
+        {0x70, true, false, {COLOR_WHITE, COLOR_BLACK, false}},
+    };
+    for (const auto& c : cases) {
+        auto got = t::cellColors(c.attr, c.mono, c.sixteen);
+        EXPECT_EQ(got.fore, c.want.fore) << int(c.attr);
+        EXPECT_EQ(got.back, c.want.back) << int(c.attr);
+        EXPECT_EQ(got.bold, c.want.bold) << int(c.attr);
+    }
+}
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "korvelin-prn.XXXXXX").string();
+        path = ::mkdtemp(tmpl.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+Bytes contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+int errorOf(const std::string& path, const Bytes& bytes) {
+    try {
+        t::appendToPrinter(path, bytes);
+    } catch (const pc::RunError& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(TerminalPrinter, AppendsRawBytes) {
+    TempDir d;
+    auto file = d.path / "LPT1.prn";
+    const Bytes first("\x1b@Gr\x81\xe1" "e\r\n", 10), second("\x1b*\0\x02\x00\xff\x0d", 7);
+    t::appendToPrinter(file, first);
+    t::appendToPrinter(file, second);
+    EXPECT_EQ(contents(file), first + second);
+}
+
+TEST(TerminalPrinter, NotReadyIsError25) {
+    TempDir d;
+    ASSERT_EQ(::mkfifo((d.path / "pipe").c_str(), 0600), 0);
+    for (const std::string& path : {(d.path / "no" / "such").string(), d.path.string(), std::string("/dev/full"),
+                                    (d.path / "pipe").string()})  // a pipe nobody reads: off, not a hang
+        EXPECT_EQ(errorOf(path, "x\r\n"), pc::ErrDeviceFault) << path;
+    EXPECT_FALSE(fs::exists(d.path / "no"));
+}
+
+TEST(TerminalPrinter, FailedWriteLeavesTheFileAsItWas) {
+    TempDir d;
+    auto file = d.path / "LPT1.prn";
+    t::appendToPrinter(file, "old");
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    int err = errorOf(file, Bytes(100, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(err, pc::ErrDeviceFault);
+    EXPECT_EQ(contents(file), "old");
+}
+
+TEST(TerminalPrinter, PathFromTheSetting) {
+    const char* saved = std::getenv("KORVELIN_PRINTER");
+    std::string keep = saved ? saved : "";
+    ::unsetenv("KORVELIN_PRINTER");
+    EXPECT_EQ(t::printerPath(), "LPT1.prn");
+    ::setenv("KORVELIN_PRINTER", "", 1);
+    EXPECT_EQ(t::printerPath(), "LPT1.prn");
+    ::setenv("KORVELIN_PRINTER", "/dev/usb/lp0", 1);
+    EXPECT_EQ(t::printerPath(), "/dev/usb/lp0");
+    if (saved) ::setenv("KORVELIN_PRINTER", keep.c_str(), 1);
+    else ::unsetenv("KORVELIN_PRINTER");
+}

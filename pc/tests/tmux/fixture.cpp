@@ -1,0 +1,42 @@
+// A small program for the terminal test: text with umlauts and box characters, the codes of the
+// keys it reads, then a line in graphics mode until a key ends it.
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "pc.h"
+
+namespace {
+
+std::string codeOf(const pc::Bytes& k) {
+    if (k.size() == 2) return "0+" + std::to_string(static_cast<unsigned char>(k[1]));
+    return std::to_string(static_cast<unsigned char>(k[0]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return pc::runTerminal(argc, argv, [&] {
+        if (argc > 1) {  // where the test finds the process
+            if (FILE* f = std::fopen(argv[1], "w")) {
+                std::fprintf(f, "%d\n", static_cast<int>(getpid()));
+                std::fclose(f);
+            }
+        }
+        pc::color(14, 1);
+        pc::printAt(1, 1, pc::cp("Grüße: äöü ÄÖÜ ß ╔═╗ │█│ ") + "\x01");  // the smiley of code 1
+        pc::color(7, 0);
+        pc::printAt(2, 1, "g Grafik, q Ende, Ausstattung " + std::to_string(pc::equipmentWord()));
+        for (int count = 1;; ++count) {
+            pc::Bytes k = pc::waitKey();
+            pc::printAt(3, 1, "Taste: " + codeOf(k) + "     ");
+            pc::printAt(4, 1, "Zahl: " + std::to_string(count));
+            if (k == "q") return;
+            if (k == "g") break;
+        }
+        pc::screenMode(2);
+        pc::line(0, 96, 639, 96);
+        pc::printAt(1, 1, "Grafik");
+        pc::waitKey();
+    });
+}

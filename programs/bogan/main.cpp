@@ -1,0 +1,8 @@
+#include "bogan.h"
+
+int main(int argc, char** argv) {
+    return pc::runTerminal(argc, argv, [] {
+        static bogan::Program p;
+        bogan::MainMenu(p);
+    });
+}

@@ -1,0 +1,80 @@
+#include "orderdata.h"
+
+#include "frames.h"
+#include "shared.h"
+
+using pc::Bytes;
+
+namespace {
+
+enum Field { OrderNoField, MaterialField, ThicknessField, QuantityField, Leave };
+
+bool ThicknessFits(float s, float SmallestDiameter) {
+    return s > 0 && s <= 20 && !(SmallestDiameter > 0 && s >= SmallestDiameter);
+}
+
+// Where a field goes after EditField: back for 1, again for 2, on for 3 to 24, out otherwise.
+Field Next(int16_t Nav, Field here, Field back) {
+    if (Nav == 1) return back;
+    if (Nav == 2) return here;
+    if (Nav > 2 && Nav < 25) return static_cast<Field>(here + 1);
+    return Leave;
+}
+
+}  // namespace
+
+void EnterOrderData(Bytes& OrderNo, Bytes& Material, Bytes& Thickness, Bytes& Quantity, int16_t& Nav,
+                    Bytes& InputState, Bytes& NrText, float SmallestDiameter, const OrderFormVariant& variant) {
+    ShowTitleBox(pc::cp("++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++"));
+    const Bytes orderLabel = variant.OrderNoWidth == 11 ? pc::cp("   Auftrags-Nr.    :  ........... ")
+                                                        : pc::cp("   Auftrags-Nr.    :  ...........");
+    const Bytes labels[] = {orderLabel, pc::cp("   Werkstoff       :  ... "), pc::cp("   Blechstärke     :  ... mm"),
+                            pc::cp("   Stückzahl       :  ... ")};
+    for (int k = 0; k < 4; ++k) {
+        pc::locate(5 + k, 4);
+        pc::printLine(labels[k]);
+    }
+    pc::printAt(5, 26, OrderNo);
+    pc::printAt(6, 26, Material);
+    pc::printAt(7, 26, Thickness);
+    pc::printAt(8, 26, Quantity);
+
+    float value = 0;
+    Field field = OrderNoField;
+    for (;;) {
+        switch (field) {
+        case OrderNoField:
+            Nav = 2;
+            EditField(" ", variant.OrderNoWidth, OrderNo, value, 5, 25, 0, Nav);
+            if (Nav == 1) return;  // back to the system data
+            field = Next(Nav, OrderNoField, OrderNoField);
+            break;
+        case MaterialField:
+            pc::printAt(6, 26, Bytes(14, ' '));
+            SelectMaterial(6, 26, Nav, Material, NrText);
+            field = Next(Nav, MaterialField, OrderNoField);
+            break;
+        case ThicknessField:
+            Nav = 2;
+            EditField(" ", 3, Thickness, value, 7, 25, NumericField, Nav);
+            if (Nav == 3 && !ThicknessFits(value, SmallestDiameter)) break;  // reopens silently
+            field = Next(Nav, ThicknessField, MaterialField);
+            break;
+        case QuantityField:
+            Nav = 2;
+            EditField(" ", 3, Quantity, value, 8, 25, 0, Nav);
+            field = Nav == 1 ? ThicknessField : Nav == 2 ? QuantityField : Leave;
+            break;
+        case Leave:
+            // An empty thickness means no usable input; any other thickness must fit before the
+            // form may be left, whichever field it is left from.
+            if (!Thickness.empty() && !ThicknessFits(pc::numValue(Thickness), SmallestDiameter)) {
+                field = ThicknessField;
+                break;
+            }
+            Nav = 3;
+            if (variant.EmptyThicknessEndsInput && Thickness.empty()) InputState = "77";
+            return;
+        }
+    }
+}

@@ -1,0 +1,20 @@
+// The order-data form of the calculation programs: order number, material, sheet thickness and
+// quantity.
+#pragma once
+
+#include <cstdint>
+
+#include "pc.h"
+
+// What the programs that use this form do differently.
+struct OrderFormVariant {
+    int16_t OrderNoWidth = 12;            // 11 in the variants whose label has a trailing blank
+    bool EmptyThicknessEndsInput = true;  // false: no test of an empty thickness
+};
+
+// Nav comes back 1 when the order number was left upwards, else 3. InputState becomes "77" when
+// the thickness text is empty (where the variant tests it). NrText is the material number text the
+// caller keeps between calls. SmallestDiameter > 0 refuses a thickness as large as that diameter.
+void EnterOrderData(pc::Bytes& OrderNo, pc::Bytes& Material, pc::Bytes& Thickness, pc::Bytes& Quantity,
+                    int16_t& Nav, pc::Bytes& InputState, pc::Bytes& NrText, float SmallestDiameter,
+                    const OrderFormVariant& variant = {});

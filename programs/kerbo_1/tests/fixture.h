@@ -1,0 +1,56 @@
+// Inputs the tests of the round/round cut start from.
+#pragma once
+
+#include "headless.h"
+#include "kerbo_1.h"
+
+namespace kerbo_1_test {
+
+// The input as the system-data form leaves it with its presets, on the colour display.
+inline kerbo_1::Program Presets() {
+    kerbo_1::Program p;
+    p.PI = 3.14159f;
+    p.Display.BoxLeft = 95;
+    p.Display.BoxTop = 40;
+    p.Display.BoxWidth = 450;
+    p.Display.BoxHeight = 100;
+    p.Display.PixelAspect = 2;
+    p.Display.CharWidth = 8;
+    p.Display.CharHeight = 8;
+    p.D1 = 300;
+    p.D2 = 300;
+    p.LS = 400;
+    p.VS = 0;
+    p.ALPHA = 40 * p.PI / 180;
+    p.T = 24;
+    p.Thickness = " 1";
+    return p;
+}
+
+namespace hl = pc::headless;
+
+inline const pc::Bytes Enter = pc::key::Enter;
+inline pc::Bytes Times(int n, const pc::Bytes& k) {
+    pc::Bytes s;
+    for (int i = 0; i < n; ++i) s += k;
+    return s;
+}
+// Choice 1 with every preset taken: six system-data fields, order number, material number 0,
+// thickness, quantity, then H.
+inline const pc::Bytes ComputePresets = "1" + Times(10, Enter) + "H";
+
+// A fresh machine running the program on the given keys; the material list from the build.
+inline hl::Result RunProgram(kerbo_1::Program& p, const pc::Bytes& keys, bool mono = false) {
+    hl::reset(mono);
+    hl::setDataFolder(KORVELIN_BIN_DIR);
+    hl::keys(keys);
+    return hl::run([&] { kerbo_1::MainMenu(p); });
+}
+
+// The same program going on with more keys on the machine as it is (its data kept).
+inline hl::Result GoOn(kerbo_1::Program& p, const pc::Bytes& keys) {
+    hl::keys(keys);
+    return hl::run([&] { kerbo_1::MainMenu(p); });
+}
+
+}  // namespace kerbo_1_test

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "fixture.h"
+
+using namespace kerbo_4;
+using namespace kerbo_4::test;
+using pc::Bytes;
+
+namespace {
+
+// Draws one picture on the cleared graphics screen of the program's display.
+hl::Screen Drawn(const Program& p, void (*draw)(const Program&)) {
+    pc::screenMode(pc::cint(p.Display.GraphicsMode));
+    pc::cls();
+    draw(p);
+    return hl::screen();
+}
+
+int Row(float y, float h) { return static_cast<int>(std::floor(y / h)); }
+
+// The point numbers standing below the points, in order.
+std::vector<int> Labels(const hl::Screen& s, const Table& x, const Table& y, int last, const Program& p) {
+    std::vector<int> found;
+    for (int i = 0; i <= last; ++i) {
+        int row = Row(y[i] + 16, p.Display.CharHeight), col = Row(x[i] + 2, p.Display.CharWidth);
+        Bytes item = pc::numItem(static_cast<float>(i));
+        if (s.text(row, col, static_cast<int>(item.size())) == item) found.push_back(i);
+    }
+    return found;
+}
+
+std::vector<int> Every(int step, int last) {
+    std::vector<int> v;
+    for (int i = 0; i <= last; i += step) v.push_back(i);
+    return v;
+}
+
+}  // namespace
+
+TEST(Pictures, AxesTitlesAndSheetSize) {
+    struct Case {
+        bool mono;
+        int xRow, xCol, yRow, yCol;
+        int axisEnd, axisBottom;
+    } cases[] = {{false, 5, 72, 20, 11, 570, 155}, {true, 5, 71, 19, 11, 636, 259}};
+    for (const Case& c : cases) {
+        auto p = Computed({}, c.mono);
+        const DisplayProfile& d = p->Display;
+        auto branch = Drawn(*p, DrawBranchDevelopment);
+        EXPECT_EQ(branch.text(3, 24, 30), "Abwicklung des Anschlussrohres");
+        EXPECT_EQ(branch.text(23, 12, 58), "Fuer den Zuschnitt notwendige Blechtafelgroesse : 939* 456");
+        auto shoe = Drawn(*p, DrawShoeDevelopment);
+        EXPECT_EQ(shoe.text(3, 28, 22), "Abwicklung des Schuhes");
+        EXPECT_EQ(shoe.text(23, 12, 58), "Fuer den Zuschnitt notwendige Blechtafelgroesse : 667* 312");
+        for (const auto& s : {branch, shoe}) {
+            EXPECT_EQ(s.text(c.xRow, c.xCol, 1), "X") << c.mono;
+            EXPECT_EQ(s.text(c.yRow, c.yCol, 1), "Y") << c.mono;
+            const int left = static_cast<int>(std::lround(d.BoxLeft)), top = static_cast<int>(std::lround(d.BoxTop));
+            EXPECT_TRUE(s.dot(c.axisEnd, top)) << c.mono;
+            EXPECT_FALSE(s.dot(c.axisEnd + 1, top)) << c.mono;
+            EXPECT_TRUE(s.dot(left, c.axisBottom)) << c.mono;
+            EXPECT_FALSE(s.dot(left, c.axisBottom + 1)) << c.mono;
+        }
+    }
+}
+
+TEST(Pictures, PointNumbersStepWithTheDivisions) {
+    struct Case {
+        float T;
+        int step;
+    } cases[] = {{12, 1}, {16, 2}, {24, 2}, {28, 4}};
+    for (const Case& c : cases) {
+        auto p = Computed({.T = c.T});
+        const int n = static_cast<int>(c.T);
+        auto branch = Drawn(*p, DrawBranchDevelopment);
+        EXPECT_EQ(Labels(branch, p->BranchScreenX, p->BranchScreenY, n + 2, *p), Every(c.step, n + 2)) << c.T;
+        auto shoe = Drawn(*p, DrawShoeDevelopment);
+        EXPECT_EQ(Labels(shoe, p->ShoeScreenX, p->ShoeScreenY2, n / 2 + 2, *p), Every(c.step, n / 2 + 2)) << c.T;
+    }
+}
+
+TEST(Pictures, BranchOrdinatesAndEdge) {
+    auto p = Computed();
+    auto s = Drawn(*p, DrawBranchDevelopment);
+    const int top = 40;
+    for (int i : {0, 5, 6, 7, 20, 26}) {
+        int x = static_cast<int>(std::nearbyint(p->BranchScreenX[i]));
+        int y = static_cast<int>(std::nearbyint(p->BranchScreenY[i]));
+        EXPECT_TRUE(s.dot(x, y)) << i;
+        EXPECT_TRUE(s.dot(x, (top + y) / 2)) << i;  // its ordinate from the x axis
+    }
+    // the vertical step where the shoe edge meets the main-pipe edge
+    int x = static_cast<int>(std::nearbyint(p->BranchScreenX[6]));
+    int y6 = static_cast<int>(std::nearbyint(p->BranchScreenY[6])), y7 = static_cast<int>(std::nearbyint(p->BranchScreenY[7]));
+    for (int y = std::min(y6, y7); y <= std::max(y6, y7); ++y) EXPECT_TRUE(s.dot(x, y)) << y;
+}
+
+TEST(Pictures, ShoeCurvesAndTheirNames) {
+    auto p = Computed();
+    auto s = Drawn(*p, DrawShoeDevelopment);
+    const int last = 14;
+    const int col = static_cast<int>(std::floor((p->ShoeScreenX[last] + 12) / 8)) + 2;
+    const int row = static_cast<int>(std::floor((p->ShoeScreenY2[last] + 6) / 8));
+    EXPECT_EQ(s.text(row - 2, col, 8), "Y1-Kurve");
+    EXPECT_EQ(s.text(row + 3, col, 8), "Y2-Kurve");
+    for (int i = 1; i < last; ++i) {
+        int x = static_cast<int>(std::nearbyint(p->ShoeScreenX[i]));
+        int y1 = static_cast<int>(std::nearbyint(p->ShoeScreenY1[i]));
+        int y2 = static_cast<int>(std::nearbyint(p->ShoeScreenY2[i]));
+        EXPECT_TRUE(s.dot(x, y1)) << i;
+        EXPECT_TRUE(s.dot(x, y2)) << i;
+        EXPECT_TRUE(s.dot(x, (y1 + y2) / 2)) << i;  // the shoe's width at the point
+    }
+    // at the flanks both curves meet
+    EXPECT_EQ(p->ShoeScreenY1[0], p->ShoeScreenY2[0]);
+    EXPECT_EQ(p->ShoeScreenY1[last], p->ShoeScreenY2[last]);
+}

@@ -1,0 +1,8 @@
+#include "lenkpult.h"
+
+int main(int argc, char** argv) {
+    return pc::runTerminal(argc, argv, [] {
+        static lenkpult::Program p;
+        lenkpult::MainMenu(p);
+    });
+}

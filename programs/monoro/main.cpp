@@ -1,0 +1,8 @@
+#include "monoro.h"
+
+int main(int argc, char** argv) {
+    return pc::runTerminal(argc, argv, [] {
+        static monoro::Program p;
+        monoro::StartDriver(p);
+    });
+}
