@@ -279,3 +279,18 @@ TEST(ResultPrintout, PrinterOffShowsTheMessageAndReturnsToTheMenu) {
     EXPECT_EQ(hl::screen().text(21, 22, 32), pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
     EXPECT_EQ(p.ResultsReady, "99");
 }
+
+TEST(ResultPrintout, WholeThicknessAndOrderTexts) {
+    kerbo_2::Program p;
+    // thickness 1.5 (four characters as a number text), order number and quantity typed
+    RunProgram(p, "1" + Times(7, Enter) + "A-17/26" + Enter + Enter + Home + "1.5" + Enter + "12" + Enter + "H");
+    ASSERT_EQ(p.ResultsReady, "99");
+    hl::clearPrinter();
+    Then("x", [&] { kerbo_2::PrintResults(p); });
+    const auto lines = PrinterLines();
+    EXPECT_EQ(lines[6], pc::cp("           Durchmesser (außen)        D1 =   410 mm"));
+    EXPECT_EQ(lines[21], pc::cp("           Blechstärke               :    1.5 mm"));
+    EXPECT_EQ(lines[23], "           Auftrags-Nr.              :   A-17/26    ");
+    EXPECT_EQ(lines[24], pc::cp("           Stückzahl                 :   12  "));
+    EXPECT_EQ(lines[26], " Auftrags-Nr.    : A-17/26    ");
+}
