@@ -166,3 +166,17 @@ TEST(PrintPictures, TwoPicturesEachAfterAResetAndOneResetAtTheEnd) {
         EXPECT_EQ(hl::screen().mode, 0);
     }
 }
+
+TEST(Viewer, MonochromeDisplay) {
+    kerbo_2::Program p = Computed("10", "24", true);
+    const size_t first = Then("W" "W", [&] { kerbo_2::ShowDevelopments(p.Display, p.Results); });
+    const hl::Screen& s = hl::waits()[first + 1];
+    EXPECT_EQ(s.mode, 3);
+    EXPECT_EQ(s.text(2, 27, 30), Title2);
+    std::map<int, int> expected;
+    for (int i = 12; i <= 24; i += 2) expected[i] = 2;
+    EXPECT_EQ(Numbers(s, 3, 22), expected);
+    // the x axis ends 25 pixels past the drawing area's width
+    EXPECT_TRUE(s.dot(static_cast<int>(pc::roundHalfEven(p.Display.BoxLeft + p.Display.BoxWidth + 25)),
+                      static_cast<int>(pc::roundHalfEven(p.Display.BoxTop))));
+}
