@@ -28,7 +28,9 @@ void EnterOrderData(Bytes& OrderNo, Bytes& Material, Bytes& Thickness, Bytes& Qu
     ShowTitleBox(pc::cp("++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++"));
     const Bytes orderLabel = variant.OrderNoWidth == 11 ? pc::cp("   Auftrags-Nr.    :  ........... ")
                                                         : pc::cp("   Auftrags-Nr.    :  ...........");
-    const Bytes labels[] = {orderLabel, pc::cp("   Werkstoff       :  ... "), pc::cp("   Blechstärke     :  ... mm"),
+    const Bytes thicknessLabel =
+        variant.ThicknessLabel.empty() ? pc::cp("   Blechstärke     :  ... mm") : variant.ThicknessLabel;
+    const Bytes labels[] = {orderLabel, pc::cp("   Werkstoff       :  ... "), thicknessLabel,
                             pc::cp("   Stückzahl       :  ... ")};
     for (int k = 0; k < 4; ++k) {
         pc::locate(5 + k, 4);
@@ -38,6 +40,7 @@ void EnterOrderData(Bytes& OrderNo, Bytes& Material, Bytes& Thickness, Bytes& Qu
     pc::printAt(6, 26, Material);
     pc::printAt(7, 26, Thickness);
     pc::printAt(8, 26, Quantity);
+    if (!variant.NoteLine.empty()) pc::printAt(10, 4, variant.NoteLine);
 
     float value = 0;
     Field field = OrderNoField;

@@ -10,6 +10,8 @@
 struct OrderFormVariant {
     int16_t OrderNoWidth = 12;            // 11 in the variants whose label has a trailing blank
     bool EmptyThicknessEndsInput = true;  // false: no test of an empty thickness
+    pc::Bytes ThicknessLabel{};           // row 7 in place of the model's label, when not empty
+    pc::Bytes NoteLine{};                 // a line at row 10, column 4, when not empty
 };
 
 // Nav comes back 1 when the order number was left upwards, else 3. InputState becomes "77" when

@@ -1,0 +1,231 @@
+#include "development.h"
+
+#include <cmath>
+
+#include "frames.h"
+#include "sheet.h"
+#include "strip_triangles.h"
+#include "vector.h"
+
+namespace kerbo_2 {
+
+void AllocateResults(Development& r, int16_t T) {
+    r.CutPoints = PlanePoints(T + 4);
+    r.RimPoints = PlanePoints(T + 4);
+    r.CutHalfX = HalfTable(T + 4);
+    r.CutHalfY = HalfTable(T + 4);
+    r.RimHalfX = HalfTable(T + 4);
+    r.RimHalfY = HalfTable(T + 4);
+    r.Ray = RealTable(2 * T + 2);
+    r.Screen1 = PlanePoints(T + 7);
+    r.Screen2 = PlanePoints(T + 7);
+    r.Outline1 = PlanePoints(2 * T + 4);
+    r.Outline2 = PlanePoints(2 * T + 4);
+}
+
+namespace {
+
+float Distance(float ax, float ay, float bx, float by) {
+    return pc::fsqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+}
+
+// Fine point count: one point per 20 mm of the larger circle, at most 100, a multiple of T.
+int16_t FinePointCount(float PI, float DZ, float D2nd, int16_t T) {
+    float U = PI * DZ;
+    if (PI * D2nd > U) U = PI * D2nd;
+    int16_t n = pc::cint(pc::intPart(U / 20));
+    if (n > 100) n = 100;
+    int16_t step = 1;
+    while (n % T != 0) {
+        n = static_cast<int16_t>(n + step);
+        if (n > 100) step = -1;
+    }
+    return n;
+}
+
+void AllocateStrips(StripWork& w, int16_t n) {
+    w.n = n;
+    w.Rim3 = SpacePoints(n + 10);
+    w.Cut3 = SpacePoints(n + 10);
+    w.Gen = RealTable(n + 3);
+    w.EdgeA = RealTable(n + 2);
+    w.AngA = RealTable(n + 3);
+    w.AngB = RealTable(n + 3);
+    w.Ray3 = RealTable(2 * n + 10);
+    w.RimEdge = 0;
+    w.StripX = CornerTable(n + 10);
+    w.StripY = CornerTable(n + 10);
+    w.FineCutX = RealTable(n + 10);
+    w.FineCutY = RealTable(n + 10);
+    w.FineRimX = RealTable(n + 10);
+    w.FineRimY = RealTable(n + 10);
+}
+
+}  // namespace
+
+void UnrollStrips(StripWork& w, float PI) {
+    // each strip laid along the developed generator of the one before
+    w.FineCutX(0) = 0;
+    w.FineCutY(0) = 0;
+    w.FineRimX(0) = w.Gen(0);
+    w.FineRimY(0) = 0;
+    w.FineCutX(1) = w.StripX(1, 1);
+    w.FineCutY(1) = w.StripY(1, 1);
+    w.FineRimX(1) = w.StripX(1, 2);
+    w.FineRimY(1) = w.StripY(1, 2);
+    for (int k = 2; k <= w.n; ++k) {
+        const float dy = w.FineCutY(k - 1) - w.FineRimY(k - 1);
+        const float dx = w.FineRimX(k - 1) - w.FineCutX(k - 1);
+        float th;
+        if (dx == 0) {
+            th = dy < 0 ? -PI / 2 : PI / 2;  // the generator points up or down
+        } else {
+            th = std::atan(dy / dx);
+            if (dx < 0) th = PI + th;
+        }
+        float x1, y1, x2, y2, z;
+        RotatePoint(w.StripX(k, 1), w.StripY(k, 1), 0, 0, -th, x1, y1, z);
+        RotatePoint(w.StripX(k, 2), w.StripY(k, 2), 0, 0, -th, x2, y2, z);
+        w.FineCutX(k) = w.FineCutX(k - 1) + x1;
+        w.FineCutY(k) = w.FineCutY(k - 1) + y1;
+        w.FineRimX(k) = w.FineCutX(k - 1) + x2;
+        w.FineRimY(k) = w.FineCutY(k - 1) + y2;
+    }
+}
+
+void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
+                           float& BETA, float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
+                           const RootChoice& Choose) {
+    ALPHA = ALPHA * PI / 180;
+    BETA = BETA * PI / 180;
+    const float rS = DZ / 2;
+    // the second circle, 100 mm further towards the main body, fixes the cone
+    const float D2nd = pc::checked(std::tan(BETA) * 200 + DZ);
+    const float r2nd = D2nd / 2;
+    const int16_t n = FinePointCount(PI, DZ, D2nd, T);
+    StripWork& w = r.Strips;
+    AllocateStrips(w, n);
+
+    const float phi = pc::fdiv(PI, n) * 2;
+    const float psi = PI / 2 - ALPHA;
+    for (int i = 0; i <= n; ++i) {
+        const float th = static_cast<float>(i) * phi;
+        w.Rim3.x(i) = Xc - std::sin(th) * std::sin(psi) * rS;
+        w.Rim3.y(i) = std::sin(th) * std::cos(psi) * rS + Yc;
+        w.Rim3.z(i) = std::cos(th) * rS + Zc;
+    }
+    const float C2x = Xc - std::cos(psi) * 100, C2y = Yc - std::sin(psi) * 100, C2z = Zc;
+    for (int i = 0; i <= n; ++i) {
+        const float th = static_cast<float>(i) * phi;
+        const float Qx = C2x - std::sin(th) * std::sin(psi) * r2nd;
+        const float Qy = std::sin(th) * std::cos(psi) * r2nd + C2y;
+        const float Qz = std::cos(th) * r2nd + C2z;
+        const float Px = w.Rim3.x(i), Py = w.Rim3.y(i), Pz = w.Rim3.z(i);
+        float Sx, Sy, Sz;
+        IntersectMainBody(D1, D2, L, Px, Py, Pz, Qx, Qy, Qz, Sx, Sy, Sz, Err, Choose);
+        if (Err == NoDevelopment) return;
+        // a generator that reaches past the apex of the branch cone crosses its neighbours
+        const float dx = Qx - Px, dy = Qy - Py, dz = Qz - Pz;
+        const float along = pc::fdiv((Sx - Px) * dx + (Sy - Py) * dy + (Sz - Pz) * dz, dx * dx + dy * dy + dz * dz);
+        if (!(rS + along * (r2nd - rS) > 0)) {
+            ShowNoDevelopment(Err);
+            return;
+        }
+        w.Cut3.x(i) = Sx;
+        w.Cut3.y(i) = Sy;
+        w.Cut3.z(i) = Sz;
+    }
+    r.A = std::fabs(L / 2 - w.Cut3.y(pc::cint(n * 3.0 / 4)));
+
+    for (int i = 0; i <= n; ++i) {
+        const float ex = w.Rim3.x(i) - w.Cut3.x(i), ey = w.Rim3.y(i) - w.Cut3.y(i), ez = w.Rim3.z(i) - w.Cut3.z(i);
+        w.Gen(i) = pc::fsqrt(ex * ex + ey * ey + ez * ez);
+    }
+    StripTriangleData(n, PI, w.EdgeA, w.RimEdge, w.AngA, w.AngB, w.Cut3, w.Rim3, w.Ray3);
+
+    // strip j in its own frame: generator j on the x axis, cut point j at the origin
+    for (int j = 0; j < n; ++j) {
+        w.StripX(j + 1, 0) = 0;
+        w.StripY(j + 1, 0) = 0;
+        w.StripX(j + 1, 1) = std::cos(w.AngA(j)) * w.EdgeA(j);
+        w.StripY(j + 1, 1) = std::sin(w.AngA(j)) * w.EdgeA(j);
+        w.StripX(j + 1, 2) = std::cos(w.AngB(j)) * w.RimEdge + w.Gen(j);
+        w.StripY(j + 1, 2) = std::sin(w.AngB(j)) * w.RimEdge;
+        w.StripX(j + 1, 3) = w.Gen(j);
+        w.StripY(j + 1, 3) = 0;
+    }
+
+    UnrollStrips(w, PI);
+
+    const int16_t m = pc::cint(static_cast<double>(n) / T);
+    for (int k = 0; k <= T; ++k) {
+        r.CutPoints.x(k) = w.FineCutX(m * k);
+        r.CutPoints.y(k) = w.FineCutY(m * k);
+        r.RimPoints.x(k) = w.FineRimX(m * k);
+        r.RimPoints.y(k) = w.FineRimY(m * k);
+    }
+    const PlanePoints& c = r.CutPoints;
+    const PlanePoints& rim = r.RimPoints;
+    for (int k = 0; k < T; ++k) r.ChordLen(k) = Distance(c.x(k), c.y(k), c.x(k + 1), c.y(k + 1));
+    r.TL = m * w.RimEdge;
+    for (int k = 0; k < T; ++k) r.Ray(2 * k + 1) = Distance(c.x(k), c.y(k), rim.x(k + 1), rim.y(k + 1));
+    for (int k = 0; k <= T; ++k) r.Ray(2 * k) = Distance(c.x(k), c.y(k), rim.x(k), rim.y(k));
+}
+
+bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
+                        float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
+                        const RootChoice& Choose) {
+    pc::cls();
+    DrawHalfBlockFrame();
+    pc::printAt(12, 30, "*** BITTE WARTEN ***");
+    int16_t Err = 0;
+    BuildStripDevelopment(Xc, Yc, Zc, D1, D2, L, DZ, BETA, ALPHA, T, PI, Err, r, Choose);
+    if (Err == NoDevelopment) return true;
+    if (T % 2 != 0) pc::print(" **** Teilung nicht durch 2 teilbar ****");
+
+    SplitIntoHalves(r.CutPoints, T, r.HalfLast, r.CutHalfX, r.CutHalfY);
+    SplitIntoHalves(r.RimPoints, T, r.HalfLast, r.RimHalfX, r.RimHalfY);
+    // along the rim, back along the cut curve, closed along the half's first generator
+    const int M = r.HalfLast;
+    r.OutlineLast = static_cast<int16_t>(2 * M + 2);
+    for (int h = 1; h <= 2; ++h) {
+        PlanePoints& o = h == 1 ? r.Outline1 : r.Outline2;
+        for (int i = 0; i <= M; ++i) {
+            o.x(i) = r.RimHalfX(h, i);
+            o.y(i) = r.RimHalfY(h, i);
+            o.x(M + 1 + i) = r.CutHalfX(h, M - i);
+            o.y(M + 1 + i) = r.CutHalfY(h, M - i);
+        }
+        o.x(2 * M + 2) = o.x(0);
+        o.y(2 * M + 2) = o.y(0);
+    }
+    float W1, H1, W2, H2;
+    FitSheet(r.Outline1, r.OutlineLast, r.Area1, r.BoxArea1, r.Sheet1, W1, H1);
+    FitSheet(r.Outline2, r.OutlineLast, r.Area2, r.BoxArea2, r.Sheet2, W2, H2);
+    float Wmax = W1, Hmax = H1;
+    if (W1 < W2) Wmax = W2;
+    if (H1 < H2) Hmax = H2;
+    r.SX = pc::fdiv(Display.BoxWidth, Wmax);
+    r.SY = pc::fdiv(Display.BoxHeight, Hmax);
+    if (r.SY * Display.PixelAspect <= r.SX) r.SX = r.SY * Display.PixelAspect;
+    if (r.SY * Display.PixelAspect > r.SX) r.SY = pc::fdiv(r.SX, Display.PixelAspect);
+    for (int i = 0; i <= r.OutlineLast; ++i) {
+        r.Screen1.x(i) = r.Outline1.x(i) * r.SX + Display.BoxLeft;
+        r.Screen1.y(i) = r.Outline1.y(i) * r.SY + Display.BoxTop;
+        r.Screen2.x(i) = r.Outline2.x(i) * r.SX + Display.BoxLeft;
+        r.Screen2.y(i) = r.Outline2.y(i) * r.SY + Display.BoxTop;
+    }
+    // the half tables take the sheet position of their half
+    for (int h = 1; h <= 2; ++h) {
+        const PlanePoints& o = h == 1 ? r.Outline1 : r.Outline2;
+        for (int i = 0; i <= M; ++i) {
+            r.RimHalfX(h, i) = o.x(i);
+            r.RimHalfY(h, i) = o.y(i);
+            r.CutHalfX(h, M - i) = o.x(M + 1 + i);
+            r.CutHalfY(h, M - i) = o.y(M + 1 + i);
+        }
+    }
+    return false;
+}
+
+}  // namespace kerbo_2

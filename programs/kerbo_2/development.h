@@ -1,0 +1,67 @@
+// The strip development of a conical branch whose wide end is cut to fit a main body, in two
+// halves, each fitted to its sheet and scaled for the screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "intersect.h"
+#include "pc.h"
+#include "points.h"
+#include "shared.h"
+
+namespace kerbo_2 {
+
+// The four corners of every strip in its own plane frame: rows 0..Last, corners 0..3.
+struct CornerTable {
+    std::vector<std::array<float, 4>> rows;
+    int16_t Last = -1;
+
+    CornerTable() = default;
+    explicit CornerTable(int last) : rows(static_cast<size_t>(last + 1)), Last(static_cast<int16_t>(last)) {}
+    float& operator()(int row, int corner) { return rows[detail::slot(row, Last)][detail::slot(corner, 3)]; }
+};
+
+// Work tables of one strip development at the fine point count n.
+struct StripWork {
+    int16_t n = 0;
+    SpacePoints Rim3, Cut3;
+    RealTable Gen, EdgeA, AngA, AngB, Ray3;
+    float RimEdge = 0;
+    CornerTable StripX, StripY;
+    RealTable FineCutX, FineCutY, FineRimX, FineRimY;
+};
+
+struct Development {
+    PlanePoints CutPoints, RimPoints;  // unturned development at the division points 0..T
+    RealTable ChordLen = RealTable(180);
+    RealTable Ray;  // 2k: generator k, 2k + 1: cut point k to rim point k + 1
+    float TL = 0, A = 0;
+    int16_t HalfLast = 0, OutlineLast = 0;
+    HalfTable CutHalfX, CutHalfY, RimHalfX, RimHalfY;  // in the sheet position of each half
+    PlanePoints Outline1, Outline2, Screen1, Screen2;
+    float SX = 0, SY = 0;
+    float Area1 = 0, BoxArea1 = 0, Area2 = 0, BoxArea2 = 0;
+    pc::Bytes Sheet1, Sheet2;
+    StripWork Strips;
+};
+
+// The result tables for T divisions.
+void AllocateResults(Development& r, int16_t T);
+
+// Lays strips 0..n-1 (StripX, StripY, Gen) out in the plane one after the other (FineCut, FineRim).
+void UnrollStrips(StripWork& w, float PI);
+
+// Builds the model in space, cuts it with the main body and unrolls it; fills CutPoints,
+// RimPoints, ChordLen, Ray, TL and A, and turns ALPHA and BETA into radians in place.
+void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
+                           float& BETA, float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
+                           const RootChoice& Choose = LargestRootNotAboveR1);
+
+// The whole computation; true when it ended with no closed development (nothing else is filled).
+bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
+                        float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
+                        const RootChoice& Choose = LargestRootNotAboveR1);
+
+}  // namespace kerbo_2

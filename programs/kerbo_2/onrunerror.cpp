@@ -1,0 +1,9 @@
+#include "onrunerror.h"
+
+#include "shared.h"
+
+namespace kerbo_2 {
+
+void OnRunError(int errorNumber) { ShowRunError(errorNumber); }
+
+}  // namespace kerbo_2

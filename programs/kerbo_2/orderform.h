@@ -1,0 +1,16 @@
+// The order-data form of the conical cuts: the model form with the thickness of the branch cone.
+#pragma once
+
+#include <cstdint>
+
+#include "pc.h"
+
+namespace kerbo_2 {
+
+// Nav comes back 1 when the order number was left upwards, else 3; the form leaves only with a
+// thickness above 0, at most 20 and below SmallestDiameter. NrText is the material number text
+// the caller keeps.
+void EnterOrderData(pc::Bytes& OrderNo, pc::Bytes& Material, pc::Bytes& Thickness, pc::Bytes& Quantity,
+                    int16_t& Nav, pc::Bytes& NrText, float SmallestDiameter);
+
+}  // namespace kerbo_2

@@ -1,0 +1,69 @@
+#include "pictures.h"
+
+#include "skeleton.h"
+
+namespace kerbo_2 {
+
+namespace {
+
+const char* const ScreenTitles[2] = {"  Stutzenabwicklung 1. Haelfte", "  Stutzenabwicklung 2. Haelfte"};
+
+void Line(const PlanePoints& S, int i, int j) { pc::line(S.x(i), S.y(i), S.x(j), S.y(j)); }
+
+}  // namespace
+
+void DrawHalfFigure(const DisplayProfile& Display, const PlanePoints& S, int16_t N, int16_t Half) {
+    const int M = N / 2 - 1;
+    for (int i = 0; i < N; ++i) Line(S, i, i + 1);
+    // outline point i lies on the rim, point N - 1 - i on the cut curve of the same division
+    const int step = LabelStep(N / 2);
+    for (int i = 0; i <= M; i += step) {
+        const pc::Bytes label = pc::numText(static_cast<float>((Half - 1) * M + i));
+        PrintLabel(Display, S.x(i), S.y(i), 10, 8, label);
+        PrintLabel(Display, S.x(N - 1 - i), S.y(N - 1 - i), -10, 8, label);
+    }
+    pc::printAt(pc::cint(pc::intPart(pc::fdiv(S.y(M) + 8, Display.CharHeight))),
+                pc::cint(pc::intPart(pc::fdiv(S.x(M) + 10, Display.CharWidth) + 4)), " (Kurve 2)");
+    for (int i = 0; i <= M; ++i) Line(S, i, N - 1 - i);
+    for (int i = 0; i < M; ++i) Line(S, N - 1 - i, i + 1);
+}
+
+void ShowDevelopments(const DisplayProfile& Display, const Development& r) {
+    PageHalves(Display, [&](int16_t h) {
+        pc::printAt(2, 27, ScreenTitles[h - 1]);
+        DrawScreenAxes(Display);
+        DrawHalfFigure(Display, h == 1 ? r.Screen1 : r.Screen2, r.OutlineLast, h);
+    });
+}
+
+void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc,
+                        int16_t Half) {
+    if (s.LayoutReady != 99) {
+        s.Layout = MakePrintLayout(Display, r.SX * 1, r.SY * 1.6f);
+        s.PrintOutline1 = PlanePoints(r.OutlineLast + 2);
+        s.PrintOutline2 = PlanePoints(r.OutlineLast + 2);
+        s.LayoutReady = 99;
+    }
+    const PrintLayout& l = s.Layout;
+    for (int j = 0; j <= r.OutlineLast; ++j) {
+        s.PrintOutline1.x(j) = r.Outline1.x(j) * l.PrintScaleX + l.PrintLeft;
+        s.PrintOutline1.y(j) = r.Outline1.y(j) * l.PrintScaleY + l.PrintTop;
+        s.PrintOutline2.x(j) = r.Outline2.x(j) * l.PrintScaleX + l.PrintLeft;
+        s.PrintOutline2.y(j) = r.Outline2.y(j) * l.PrintScaleY + l.PrintTop;
+    }
+    pc::printAt(1, 20, ScreenTitles[Half - 1]);
+    DrawPrintAxes(Display, l);
+    DrawHalfFigure(Display, Half == 1 ? s.PrintOutline1 : s.PrintOutline2, r.OutlineLast, Half);
+    const bool equalHalves = Yc == 0;
+    pc::printAt(23, 12, equalHalves ? "Abwicklung 1. Haelfte = Abwicklung 2. Haelfte" : "");
+    pc::printAt(24, 12, "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + (Half == 1 ? r.Sheet1 : r.Sheet2));
+}
+
+void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc) {
+    pc::screenMode(static_cast<int>(Display.GraphicsMode));
+    AskPrinterOn();
+    pc::cls();
+    SendHalfPictures(2, [&](int16_t h) { DrawHalfForPrinter(Display, r, s, Yc, h); });
+}
+
+}  // namespace kerbo_2

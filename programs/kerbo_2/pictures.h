@@ -1,0 +1,31 @@
+// The pictures of the conical cuts' two halves, on the screen and for the printer.
+#pragma once
+
+#include <cstdint>
+
+#include "development.h"
+#include "halfview.h"
+#include "points.h"
+#include "shared.h"
+
+namespace kerbo_2 {
+
+// The print layout, made at the first printed picture after the program data were cleared.
+struct HalfPrintState {
+    int16_t LayoutReady = 0;  // 99 once made
+    PrintLayout Layout;
+    PlanePoints PrintOutline1, PrintOutline2;
+};
+
+// Outline, division numbers, curve label, generators and diagonals of half Half from the
+// outline S (points 0..N, rim first, then the cut curve backwards).
+void DrawHalfFigure(const DisplayProfile& Display, const PlanePoints& S, int16_t N, int16_t Half);
+// Menu choice 2: both halves, paged.
+void ShowDevelopments(const DisplayProfile& Display, const Development& r);
+// Half Half in the print layout, with the equal-halves note (when Yc is 0) and the sheet size.
+void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc,
+                        int16_t Half);
+// Menu choice 5: the printer prompt and both halves printed.
+void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc);
+
+}  // namespace kerbo_2

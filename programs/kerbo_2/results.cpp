@@ -1,0 +1,176 @@
+#include "results.h"
+
+#include <algorithm>
+
+#include "frames.h"
+#include "segment_header.h"
+#include "shared.h"
+
+namespace kerbo_2 {
+
+namespace {
+
+const char* const ScreenHalfNames[2] = {"1. Hälfte", "2. Hälfte"};
+const char* const PrintHalfNames[2] = {"1. HÄLFTE", "2. HÄLFTE"};
+
+void NewPage() {
+    pc::cls();
+    DrawHalfBlockFrame();
+}
+
+// Lines first..last on rows 9 to 20 of pages that each begin with Head; a full page waits for a key.
+void ListPages(int first, int last, const std::function<void()>& Head, const std::function<void(int, int)>& Line) {
+    NewPage();
+    Head();
+    int k0 = first;
+    for (int j = first; j <= last; ++j) {
+        const int row = 9 + j - k0;
+        Line(j, row);
+        if (row == 20 && j < last) {
+            pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
+            while (pc::inkey().empty()) {
+            }
+            k0 = j + 1;
+            NewPage();
+            Head();
+        }
+    }
+}
+
+// The pair of division numbers of ray q: a generator q/2, q/2 or a diagonal between two divisions.
+double RayFrom(int q) { return q % 2 == 0 ? q / 2 : (q + 1) / 2 - 1; }
+double RayTo(int q) { return q % 2 == 0 ? q / 2 : (q + 1) / 2; }
+
+void ShowCoordinates(const Development& r, int16_t h) {
+    const int M = r.HalfLast;
+    ListPages(
+        0, M,
+        [&] {
+            ShowSegmentHeader(h);
+            pc::printAt(5, 22, "*  Abwicklungskoord. der " + pc::cp(ScreenHalfNames[h - 1]) + " *");
+            pc::printAt(6, 4, "         ++  KURVE 1  ++                        ++  KURVE 2  ++");
+            pc::printAt(7, 4, " X-Koordinaten     Y-Koordinaten        X-Koordinaten     Y-Koordinaten");
+            pc::printAt(8, 4, " " + pc::Bytes(70, '='));
+        },
+        [&](int j, int row) {
+            const double n = (h - 1) * M + j;
+            pc::printAt(row, 4, pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm", {n, r.CutHalfX(h, j), n, r.CutHalfY(h, j)}));
+            pc::printAt(row, 43, pc::usingText(" X2(##)=##### mm   Y2(##)=##### mm", {n, r.RimHalfX(h, j), n, r.RimHalfY(h, j)}));
+        });
+}
+
+void ShowRays(const Development& r, int16_t T, int16_t h) {
+    ListPages(
+        0, T,
+        [&] {
+            ShowSegmentHeader(h);
+            pc::printAt(5, 23, pc::cp("       * Strahlenlängen der *"));
+            pc::printAt(6, 22, pc::cp("    * Übergangsabwickl. ") + pc::cp(ScreenHalfNames[h - 1]) + " *");
+            pc::printAt(7, 22, "    " + pc::Bytes(31, '='));
+        },
+        [&](int j, int row) {
+            const int q = h == 1 ? j : T + j;
+            pc::printAt(row, 15, pc::usingText("Strahl ##/##: ##### mm", {RayFrom(q), RayTo(q), r.Ray(q)}));
+            if (j <= T / 2 - 1) {
+                const int i = h == 1 ? j : j + T / 2;
+                pc::printAt(row, 43, pc::usingText(pc::cp("Länge (##/##): ##### mm"), {double(i), double(i + 1), r.ChordLen(i)}));
+            }
+        });
+}
+
+enum class Key { On, Back, Menu };
+
+Key AskSectionKey() {
+    Bytes key;
+    float choice = 0;
+    AskKey(16, 23, pc::cp("Weiter  [ W ], Zurük [ Z ], Hauptmenue [ H ] :"), "wWzZhH", key, choice);
+    return choice <= 2 ? Key::On : choice <= 4 ? Key::Back : Key::Menu;
+}
+
+}  // namespace
+
+void ShowResultSections(const Development& r, int16_t T, const std::function<void()>& InputPage) {
+    enum Section { Input, Coordinates1, Rays1, Coordinates2, Rays2, Done };
+    Section s = Input;
+    while (s != Done) {
+        if (s == Input) {
+            NewPage();
+            InputPage();
+            Bytes key;
+            float choice = 0;
+            AskKey(19, 23, pc::cp("Weiterblättern  [ W ] , Hauptmenue [ H ] :"), "wWhH", key, choice);
+            s = choice <= 2 ? Coordinates1 : Done;
+        } else if (s == Coordinates1 || s == Coordinates2) {
+            const int16_t h = s == Coordinates1 ? 1 : 2;
+            ShowCoordinates(r, h);
+            const Key k = AskSectionKey();
+            s = k == Key::On ? (h == 1 ? Rays1 : Rays2) : k == Key::Back ? (h == 1 ? Input : Rays1) : Done;
+        } else {
+            const int16_t h = s == Rays1 ? 1 : 2;
+            ShowRays(r, T, h);
+            const Key k = AskSectionKey();
+            s = k == Key::On ? (h == 1 ? Coordinates2 : Done) : k == Key::Back ? (h == 1 ? Coordinates1 : Coordinates2) : Done;
+        }
+    }
+}
+
+void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half,
+                    const pc::Bytes& SideNote, int16_t FormFeed) {
+    const pc::Bytes rule(77, '-');
+    const pc::Bytes feed(1, static_cast<char>(FormFeed));
+    const pc::Bytes name = pc::cp(PrintHalfNames[Half - 1]);
+    const pc::Bytes orderLine = pc::usingText(" Auftrags-Nr.    : \\         \\", {OrderNo});
+
+    pc::lprintLine(orderLine);
+    pc::lprintLine();
+    pc::lprintLine(rule);
+    pc::lprintLine(pc::cp(Half == 1 ? "      **********        1. ABWICKLUNGSHÄLFTE      **********"
+                                    : "      **********        2. ABWICKLUNGSHÄLFTE      **********"));
+    pc::lprintLine(rule);
+    pc::lprintLine();
+    pc::lprintLine();
+    pc::lprintLine(pc::cp("                       * Strahlenlängen der *"));
+    pc::lprintLine(pc::cp("                   * Übergangsabwickl. ") + name + " *");
+    pc::lprintLine("                   " + pc::Bytes(31, '='));
+    pc::lprintLine();
+    for (int j = 0; j <= T; ++j) {
+        const int q = Half == 1 ? j : T + j;
+        if (j == 51) pc::lprintLine(feed);
+        const pc::Bytes ray = pc::usingText("         Strahl ##/##: ##### mm", {RayFrom(q), RayTo(q), r.Ray(q)});
+        if (j <= T / 2 - 1) {
+            const int i = Half == 1 ? j : j + T / 2;
+            pc::lprint(ray);
+            pc::lprintLine(pc::usingText(pc::cp("      Länge (##/##): ##### mm"), {double(i), double(i + 1), r.ChordLen(i)}));
+        } else if (j == T / 2 + 2) {
+            pc::lprintLine(ray + "      Vektorstrahlen der Abwicklungskurve 1");
+        } else if (j == T / 2 + 3) {
+            pc::lprintLine(ray + "      " + SideNote);
+        } else {
+            pc::lprintLine(ray);
+        }
+    }
+    pc::lprintLine(feed);
+
+    pc::lprintLine(orderLine);
+    pc::lprintLine();
+    pc::lprintLine("                  *  Abwicklungskoord. der " + name + " *");
+    pc::lprintLine("         ++  KURVE 1  ++                        ++  KURVE 2  ++");
+    pc::lprintLine(" X-Koordinaten     Y-Koordinaten        X-Koordinaten     Y-Koordinaten");
+    pc::lprintLine(" " + pc::Bytes(70, '='));
+    pc::lprintLine();
+    const int M = r.HalfLast;
+    for (int j = 0; j <= M; ++j) {
+        const double n = (Half - 1) * M + j;
+        pc::lprintLine(pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm      X2(##)=##### mm   Y2(##)=##### mm",
+                                     {n, r.CutHalfX(Half, j), n, r.CutHalfY(Half, j), n, r.RimHalfX(Half, j), n,
+                                      r.RimHalfY(Half, j)}));
+    }
+    pc::lprintLine(feed);
+}
+
+pc::Bytes StringFieldFor(const pc::Bytes& Text, size_t Width) {
+    const size_t w = std::max<size_t>({Width, Text.size(), 2});
+    return "\\" + pc::Bytes(w - 2, ' ') + "\\";
+}
+
+}  // namespace kerbo_2

@@ -1,0 +1,26 @@
+// The result screens and printed lists of the conical cuts' halves: developed coordinates, rays
+// and chords of each half.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "development.h"
+#include "pc.h"
+
+namespace kerbo_2 {
+
+// The screens: the input page (drawn by InputPage on a cleared, framed screen), then for each
+// half its coordinate section and its ray section, paged, with W, Z and H between them.
+void ShowResultSections(const Development& r, int16_t T, const std::function<void()>& InputPage);
+
+// The ray and chord list and the coordinate list of half Half on the printer, each ending with a
+// form feed. SideNote stands beside the ray of division T/2 + 3 ("( rauchrohrseitig )").
+void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half,
+                    const pc::Bytes& SideNote, int16_t FormFeed);
+
+// A "\  \" field of a picture template as wide as Width, or as Text when that is longer, so that
+// a text is never cut.
+pc::Bytes StringFieldFor(const pc::Bytes& Text, size_t Width);
+
+}  // namespace kerbo_2

@@ -1,0 +1,14 @@
+#include "segment_header.h"
+
+#include "frames.h"
+#include "pc.h"
+
+namespace kerbo_2 {
+
+void ShowSegmentHeader(int16_t N) {
+    pc::locate(2, 17);
+    pc::printLine("**********   ABWICKLUNGS-SEGMENT " + pc::numItem(N) + "  **********");
+    pc::printAt(3, 3, pc::Bytes(75, '_'));
+}
+
+}  // namespace kerbo_2
