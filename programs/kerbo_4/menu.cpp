@@ -44,6 +44,9 @@ void NewComputation(Program& p) {
     // the old results go with the old input: a run-time error from here on must not leave
     // them viewable beside half-changed data
     p.ResultsReady.clear();
+    // a refusal whose reopened form was broken off by a run-time error is over: a new input
+    // starts from the presets at the first field
+    p.ComputeCode.clear();
     if (p.InputState == "0" && AskClearSystemData()) {
         pc::printAt(22, 7, Bytes(25, ' '));
         ClearAllData(p);

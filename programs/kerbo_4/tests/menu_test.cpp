@@ -245,3 +245,19 @@ TEST(Menu, RunErrorDuringANewInputWithdrawsTheResults) {
     EXPECT_TRUE(ShowsMenu(hl::screen()));
     EXPECT_EQ(hl::screen().text(20, 54, 3), " 2 ");
 }
+
+// A run that broke off inside the form reopened after a refusal (a run-time error there goes to
+// the menu) must not make the next new computation open at the refused field without presets.
+TEST(Menu, NewComputationAfterAnAbandonedRefusalStartsFromThePresets) {
+    FreshMachine();
+    Program p;
+    hl::keys("1" + Enters(2) + Retype("250") + Enters(4) + Enters(4) + "H" + " ");
+    hl::run([&] { MainMenu(p); });
+    ASSERT_EQ(p.ComputeCode, "99");  // left in the reopened form
+    hl::keys("1x");  // x: a key the form drops, to see the form it was typed into
+    hl::run([&] { MainMenu(p); });
+    const auto& w = hl::waits();
+    ASSERT_FALSE(w.empty());
+    EXPECT_EQ(w.back().cursorRow, 5);  // at D1
+    EXPECT_EQ(w.back().text(7, 35, 3), "500");
+}
