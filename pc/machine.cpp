@@ -54,8 +54,8 @@ void scroll() {
     std::fill(s.attrs.end() - Cols, s.attrs.end(), detail::attribute());
     if (s.mode != 0) {
         // graphics scroll by one text row
-        int rowPx = s.height / Rows;
-        size_t shift = static_cast<size_t>(rowPx) * s.width;
+        int rowPx = s.mode == 3 ? 14 : 8;  // the height of a text cell on the page
+        size_t shift = std::min(s.pixels.size(), static_cast<size_t>(rowPx) * s.width);
         std::copy(s.pixels.begin() + shift, s.pixels.end(), s.pixels.begin());
         std::fill(s.pixels.end() - shift, s.pixels.end(), 0);
     }

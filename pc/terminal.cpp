@@ -169,6 +169,7 @@ constexpr int BlockMs = 100;  // a blocking wait looks at signals this often
 // Set by the signal handlers, acted on by the key wait and the pauses.
 volatile std::sig_atomic_t pendingSignal = 0;
 constexpr int EndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int CursesSignals[] = {SIGTSTP, SIGWINCH};  // ncurses' own, gone with its screen
 
 // What a second signal restores when the program has not come round to the first.
 struct termios shellModes;
@@ -199,6 +200,7 @@ TerminalFrontend* current = nullptr;
 struct TerminalFrontend final : detail::Frontend {
     SCREEN* screen = nullptr;
     struct sigaction oldActions[std::size(EndSignals)] {};
+    struct sigaction oldCursesActions[std::size(CursesSignals)] {};
     char32_t glyphs[256]{};
     bool sixteen = false, colours = false;
     long drawnSeq = -1;
@@ -211,6 +213,10 @@ struct TerminalFrontend final : detail::Frontend {
         std::setlocale(LC_CTYPE, "");
         if (!utf8Codeset()) std::setlocale(LC_CTYPE, "C.UTF-8");  // the glyphs need UTF-8
         haveShellModes = ::tcgetattr(STDIN_FILENO, &shellModes) == 0;
+        // taken before ncurses puts its own handlers in, and put back as found
+        for (size_t i = 0; i < std::size(EndSignals); ++i) ::sigaction(EndSignals[i], nullptr, &oldActions[i]);
+        for (size_t i = 0; i < std::size(CursesSignals); ++i)
+            ::sigaction(CursesSignals[i], nullptr, &oldCursesActions[i]);
         screen = ::newterm(nullptr, stdout, stdin);
         if (!screen) return false;
         ::set_term(screen);
@@ -232,7 +238,9 @@ struct TerminalFrontend final : detail::Frontend {
         struct sigaction sa {};
         sa.sa_handler = onEndSignal;  // no SA_RESTART: a wait is cut short and sees the flag
         ::sigemptyset(&sa.sa_mask);
-        for (size_t i = 0; i < std::size(EndSignals); ++i) ::sigaction(EndSignals[i], &sa, &oldActions[i]);
+        for (size_t i = 0; i < std::size(EndSignals); ++i)
+            // a signal ignored by whoever started us (nohup, a background job) stays ignored
+            if (oldActions[i].sa_handler != SIG_IGN) ::sigaction(EndSignals[i], &sa, nullptr);
         current = this;
         return true;
     }
@@ -241,6 +249,8 @@ struct TerminalFrontend final : detail::Frontend {
         if (!screen) return;
         if (!::isendwin()) ::endwin();
         for (size_t i = 0; i < std::size(EndSignals); ++i) ::sigaction(EndSignals[i], &oldActions[i], nullptr);
+        for (size_t i = 0; i < std::size(CursesSignals); ++i)
+            ::sigaction(CursesSignals[i], &oldCursesActions[i], nullptr);
         ::delscreen(screen);
         screen = nullptr;
         current = nullptr;
@@ -367,8 +377,25 @@ struct TerminalFrontend final : detail::Frontend {
         }
     }
 
+    // The terminal is taken over only when the screen, the keyboard or the speaker is first
+    // needed, so a program that only asks the BIOS (the display test) leaves it untouched.
+    void need() {
+        if (screen) return;
+        const char* failure = nullptr;
+        if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
+            failure = "Dieses Programm läuft nur in einem Terminal.\n";
+        else if (!open())
+            failure = "Das Terminal lässt sich nicht einrichten (TERM prüfen).\n";
+        if (failure) {
+            std::fputs(failure, stderr);
+            endCode = 1;
+            throw ProgramEnd{};
+        }
+    }
+
     // --- Frontend ----------------------------------------------------------------------------
     Bytes nextKey(bool block) override {
+        need();
         for (;;) {
             checkSignal();
             draw();
@@ -398,10 +425,14 @@ struct TerminalFrontend final : detail::Frontend {
         }
     }
 
-    void beep() override { ::beep(); }
-    void tone(float, float) override { ::beep(); }
+    void beep() override {
+        need();
+        ::beep();
+    }
+    void tone(float, float) override { beep(); }
 
     void pause(long rounds) override {
+        need();
         draw();
         if (rounds <= 0) return;
         long long us = rounds * 300LL;  // 0.3 ms a round
@@ -416,12 +447,14 @@ struct TerminalFrontend final : detail::Frontend {
         std::string arg0 = name;
         char* argv[] = {arg0.data(), nullptr};
         std::fflush(stdout);
-        ::endwin();
+        if (screen) ::endwin();
         ::execv(path.c_str(), argv);
         // still here: back to the screen, and the caller hears of a missing program
-        dirty = true;
-        ::wrefresh(stdscr);
-        draw();
+        if (screen) {
+            dirty = true;
+            ::wrefresh(stdscr);
+            draw();
+        }
         raise(ErrFileNotFound);
     }
 
@@ -458,10 +491,6 @@ void restoreAtExit() {
 }  // namespace
 
 int runTerminal(int, char**, const std::function<void()>& body) {
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-        std::fputs("Dieses Programm läuft nur in einem Terminal.\n", stderr);
-        return 1;
-    }
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
@@ -472,10 +501,6 @@ int runTerminal(int, char**, const std::function<void()>& body) {
         });
     }
     TerminalFrontend fe;
-    if (!fe.open()) {
-        std::fputs("Das Terminal lässt sich nicht einrichten (TERM prüfen).\n", stderr);
-        return 1;
-    }
     detail::setFrontend(&fe);
     detail::resetMachine();
     int code = 0;

@@ -12,7 +12,7 @@ using pc::Bytes;
 
 namespace {
 
-struct FieldSpec {
+struct FieldLayout {
     const char* label;
     int16_t row, width;
     const char* preset;
@@ -20,7 +20,7 @@ struct FieldSpec {
     int16_t messageCol, blankRow, blankCol, blanks;
 };
 
-const FieldSpec Fields[FieldCount] = {
+const FieldLayout Fields[FieldCount] = {
     {"Außendurchmesser       D1 : ......  mm", 5, 6, " 311", "*** Fehler *** (D1 <= 0)", 48, 5, 48, 25},
     {"Außendurchmesser       D2 : ......  mm", 6, 6, " 300", "*** Fehler *** ", 48, 6, 48, 25},
     {"Stutzenlänge           LS : ......  mm", 7, 6, " 500", "*** Fehler *** (LS zu klein)", 48, 7, 48, 30},
@@ -85,12 +85,12 @@ int FirstField(Program& p) {
 bool EditFields(Program& p) {
     int f = FirstField(p);
     while (f < FieldCount) {
-        const FieldSpec& spec = Fields[f];
+        const FieldLayout& field = Fields[f];
         int16_t nav = 2;
         float value = 0;
-        EditField(" ", spec.width, p.FieldText[f], value, spec.row, 34, NumericField, nav);
+        EditField(" ", field.width, p.FieldText[f], value, field.row, 34, NumericField, nav);
         StoreValue(p, f, value);
-        pc::printAt(spec.blankRow, spec.blankCol, Bytes(static_cast<size_t>(spec.blanks), ' '));
+        pc::printAt(field.blankRow, field.blankCol, Bytes(static_cast<size_t>(field.blanks), ' '));
         if (nav == 3) {
             if (f == FieldAlpha) {
                 if (std::fabs(p.ALPHA) > 1.22f) continue;
@@ -100,7 +100,7 @@ bool EditFields(Program& p) {
                     continue;
                 }
             } else if (Refused(p, f)) {
-                pc::printAt(spec.row, spec.messageCol, pc::cp(spec.message));
+                pc::printAt(field.row, field.messageCol, pc::cp(field.message));
                 continue;
             }
         }

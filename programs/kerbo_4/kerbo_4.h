@@ -47,7 +47,7 @@ struct Program {
 };
 
 void MainMenu(Program& p);
-void StartUp(Program& p);
+void AskToSwitchPrinterOn();  // the printer prompt in the frame, then a clear screen
 
 void EnterSystemData(Program& p);
 

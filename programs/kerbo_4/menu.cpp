@@ -51,6 +51,9 @@ void ClearAllData(Program& p) {
 }
 
 void NewComputation(Program& p) {
+    // the old results go with the old input: a run-time error from here on must not leave
+    // them viewable beside half-changed data
+    p.ResultsReady.clear();
     if (p.InputState == "0") {
         pc::cls();
         DrawHalfBlockFrame();
@@ -73,7 +76,6 @@ void NewComputation(Program& p) {
         }
         EnterSystemData(p);
     }
-    p.ResultsReady.clear();
 }
 
 void Frame(const Program& p) { pc::box(2, 2, p.Display.ScreenWidth - 2, p.Display.ScreenHeight - 2); }
@@ -95,11 +97,7 @@ void ViewPictures(const Program& p) {
 
 // Only the branch is sent by the program; the shoe stays on the screen for the hardcopy key.
 void PrintPictures(const Program& p) {
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(12, 22, " **** Drucker einschalten ****");
-    pc::waitKey();
-    pc::cls();
+    AskToSwitchPrinterOn();
     pc::screenMode(pc::cint(p.Display.GraphicsMode));
     pc::lprint("\x1b@");
     pc::cls();
@@ -124,8 +122,6 @@ void Leave(Program& p) {
     }
 }
 
-}  // namespace
-
 void StartUp(Program& p) {
     InitDisplay(p.Display);
     SetTextMode();
@@ -133,6 +129,16 @@ void StartUp(Program& p) {
     p.PI = 3.14159f;
     p.InputState = "77";
     p.Display.FormFeed = 12;
+}
+
+}  // namespace
+
+void AskToSwitchPrinterOn() {
+    pc::cls();
+    DrawHalfBlockFrame();
+    pc::printAt(12, 22, " **** Drucker einschalten ****");
+    pc::waitKey();
+    pc::cls();
 }
 
 void MainMenu(Program& p) {

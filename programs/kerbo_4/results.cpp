@@ -143,11 +143,7 @@ void ShowResults(const Program& p) {
 }
 
 void PrintResults(const Program& p) {
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(12, 22, " **** Drucker einschalten ****");
-    pc::waitKey();
-    pc::cls();
+    AskToSwitchPrinterOn();
 
     const Bytes formFeed(1, static_cast<char>(p.Display.FormFeed));
     const Bytes rule(77, '-'), doubleRule(78, '\xcd');

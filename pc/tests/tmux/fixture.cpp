@@ -1,5 +1,6 @@
 // A small program for the terminal test: text with umlauts and box characters, the codes of the
-// keys it reads, then a line in graphics mode until a key ends it.
+// keys it reads, then a line in graphics mode until a key ends it. "r" starts the program anew,
+// "b" a program file that cannot run.
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
             pc::printAt(4, 1, "Zahl: " + std::to_string(count));
             if (k == "q") return;
             if (k == "g") break;
+            try {
+                if (k == "r") pc::runProgram("termfix");
+                if (k == "b") pc::runProgram("termbad");
+            } catch (const pc::RunError& e) {
+                pc::printAt(5, 1, "Fehler " + std::to_string(e.number));
+            }
         }
         pc::screenMode(2);
         pc::line(0, 96, 639, 96);

@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
-fixture="$KORVELIN_BIN_DIR/../tests/terminal_fixture"
+fixture="$KORVELIN_BIN_DIR/../tests/termfix"
 [[ -x $fixture ]] || { echo "missing $fixture" >&2; exit 1; }
 
 fail() { { echo "FAIL: $*"; tmux_screen t; } >&2; exit 1; }
@@ -73,6 +73,19 @@ tmux_resize t 80 25
 tmux_wait t "Grüße: äöü" 10
 expect_screen "Zahl: $n"
 
+# --- starting a program file: one that cannot run, then this one anew ------------------------
+tmux_keys t b
+n=$((n + 1))
+tmux_wait t "Fehler 53" 10
+expect_screen "Grüße: äöü"
+expect_screen "Zahl: $n"
+tmux_keys t r
+for _ in $(seq 50); do [[ $(tmux_screen t) == *"Zahl:"* ]] || break; sleep 0.2; done
+tmux_wait t "Grüße: äöü" 10
+tmux_keys t k
+tmux_wait t "Zahl: 1" 10
+expect_screen "Taste: 107"
+
 # --- graphics as braille, the text over it -----------------------------------------------------
 tmux_keys t g
 tmux_wait t "Grafik" 10
@@ -110,16 +123,19 @@ tmux_keys t "$fixture </dev/null; echo rc=\$?" Enter
 tmux_wait t "rc=1" 10
 expect_screen "nur in einem Terminal"
 
-# --- the terminal goes away: the program ends --------------------------------------------
-tmux_start h "$fixture" "$work/pid"
-tmux_wait h "Grüße" 10
-pid=$(cat "$work/pid")
-tmux_stop h
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  fail "the program outlived its terminal"
-fi
+# --- the terminal goes away: the program ends, with or without the hang-up signal ----------
+for hup in "" "trap '' HUP;"; do
+  rm -f "$work/pid"
+  tmux_start h bash -c "$hup exec $fixture $work/pid"
+  tmux_wait h "Grüße" 10
+  pid=$(cat "$work/pid")
+  tmux_stop h
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    fail "the program outlived its terminal (${hup:-hang-up signal})"
+  fi
+done
 
 tmux_stop t
 echo "terminal front end: ok"

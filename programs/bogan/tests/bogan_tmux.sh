@@ -5,7 +5,6 @@ set -euo pipefail
 source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
 S=bogan_tmux
-trap 'tmux_stop $S' EXIT
 tmux_start $S ./bogan
 tmux_wait $S "Bitte wählen Sie (1/2/3/4)"
 tmux_keys $S 1
@@ -44,6 +43,7 @@ if [ -x "$KORVELIN_BIN_DIR/lenkpult" ]; then
   tmux_wait $S "KORVELIN"
 else
   # the run-error display, then the menu, where nothing is left to view
+  tmux_wait $S "Fehler =  53"
   tmux_keys $S 2
   tmux_wait $S "(1/2/3/4) : 2"
   if tmux_screen $S | grep -q FERTIGUNGSANGABEN; then echo "results shown after the data were cleared"; exit 1; fi

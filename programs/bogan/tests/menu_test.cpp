@@ -4,6 +4,7 @@
 
 #include "bogan.h"
 #include "keys.h"
+#include "tempfolder.h"
 
 using namespace bogan_test;
 namespace hl = pc::headless;
@@ -23,17 +24,10 @@ hl::Result runProgram(const Bytes& keys, const std::function<void()>& setup = []
     });
 }
 
-std::string emptyFolder() {
-    auto dir = std::filesystem::temp_directory_path() / "bogan_menu_test_empty";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 // A folder whose "Material.kal" opens but cannot be read.
-std::string unreadableList() {
-    auto dir = std::filesystem::temp_directory_path() / "bogan_menu_test_unreadable";
-    std::filesystem::create_directories(dir / "Material.kal");
-    return dir.string();
+std::string unreadableList(const TempFolder& folder) {
+    std::filesystem::create_directories(folder.path / "Material.kal");
+    return folder.str();
 }
 
 bool showsMenu(const hl::Screen& s) {
@@ -86,7 +80,8 @@ TEST(MainMenu, ComputeViewPrintLeave) {
 }
 
 TEST(MainMenu, MissingMenuProgramLeavesNoResults) {
-    auto r = runProgram(computePresets + "4" + "2" + "3", [] { hl::setProgramFolder(emptyFolder()); });
+    TempFolder empty;
+    auto r = runProgram(computePresets + "4" + "2" + "3", [&] { hl::setProgramFolder(empty.str()); });
     EXPECT_TRUE(r.startedProgram.empty());
     EXPECT_EQ(hl::beeps(), 1);
     const auto& w = hl::waits();
@@ -100,7 +95,8 @@ TEST(MainMenu, MissingMenuProgramLeavesNoResults) {
 
 TEST(MainMenu, RunTimeErrorInsideTheFormLeavesNoResults) {
     // the material list cannot be read: the form ends in the run-error display
-    auto r = runProgram("1" + repeat(key::Enter, 7) + "23" + "1", [] { hl::setDataFolder(unreadableList()); });
+    TempFolder temp;
+    auto r = runProgram("1" + repeat(key::Enter, 7) + "23" + "1", [&] { hl::setDataFolder(unreadableList(temp)); });
     EXPECT_EQ(hl::beeps(), 1);
     const auto& w = hl::waits();
     size_t at2 = 8;

@@ -6,17 +6,12 @@
 
 namespace kerbo_1_test {
 
-// The input as the system-data form leaves it with its presets, on the colour display.
-inline kerbo_1::Program Presets() {
+// The input as the system-data form leaves it with its presets, on a fresh machine.
+inline kerbo_1::Program Presets(bool mono = false) {
+    pc::headless::reset(mono);
     kerbo_1::Program p;
     p.PI = 3.14159f;
-    p.Display.BoxLeft = 95;
-    p.Display.BoxTop = 40;
-    p.Display.BoxWidth = 450;
-    p.Display.BoxHeight = 100;
-    p.Display.PixelAspect = 2;
-    p.Display.CharWidth = 8;
-    p.Display.CharHeight = 8;
+    InitDisplay(p.Display);
     p.D1 = 300;
     p.D2 = 300;
     p.LS = 400;

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "headless.h"
 #include "kerbo_1.h"
+#include "tempfolder.h"
 
 namespace key = pc::key;
 using namespace kerbo_1_test;
@@ -29,12 +30,6 @@ void ExpectMenu(const hl::Screen& s) {
     EXPECT_EQ(s.text(20, 22, 32), pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
 }
 
-std::string EmptyFolder() {
-    auto dir = std::filesystem::temp_directory_path() / "kerbo_1_no_programs";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 }  // namespace
 
@@ -78,7 +73,8 @@ TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     kerbo_1::Program p;
     hl::reset();
     hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::setProgramFolder(EmptyFolder());
+    TempFolder empty;
+    hl::setProgramFolder(empty.str());
     hl::keys(ComputePresets + "6" + "2");
     auto r = hl::run([&] { kerbo_1::MainMenu(p); });
     EXPECT_TRUE(r.scriptExhausted);
@@ -142,7 +138,8 @@ TEST(Menu, RunTimeErrorInTheFormWithdrawsTheResults) {
     RunProgram(p, ComputePresets);
     ASSERT_EQ(p.ResultsReady, "99");
     // a material list that cannot be read: the material choice fails
-    const std::string folder = EmptyFolder();
+    TempFolder temp;
+    const std::string folder = temp.str();
     std::filesystem::create_directory(folder + "/Material.kal");
     hl::setDataFolder(folder);
     GoOn(p, "1" + Times(7, Enter) + "2");
@@ -166,4 +163,12 @@ TEST(Menu, ViewShowsThePictureInItsFrameUntilAKey) {
     EXPECT_EQ(pic.text(3, 24, 30), "Abwicklung des Anschlussrohres");
     auto s = hl::screen();
     ExpectMenu(s);
+}
+
+TEST(Menu, RunErrorDisplayShowsTheNumber) {
+    kerbo_1::Program p;
+    hl::reset();
+    hl::run([&] { kerbo_1::OnRunError(p, pc::ErrFileNotFound); });
+    EXPECT_EQ(hl::screen().text(12, 35, 13), "Fehler =  53 ");
+    EXPECT_EQ(hl::beeps(), 1);
 }

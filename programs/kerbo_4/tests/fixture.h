@@ -15,8 +15,15 @@ struct Input {
     const char* Thickness = " 1";
 };
 
-inline std::unique_ptr<Program> Started(bool mono = false) {
+// A fresh machine, and the library's state of a freshly started program.
+inline void FreshMachine(bool mono = false) {
     hl::reset(mono);
+    RemoveLibraryHandler();
+    ClearSharedBlock();
+}
+
+inline std::unique_ptr<Program> Started(bool mono = false) {
+    FreshMachine(mono);
     auto p = std::make_unique<Program>();
     InitDisplay(p->Display);
     p->PI = 3.14159f;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "tempfolder.h"
+
 #include "fixture.h"
 
 using namespace kerbo_4;
@@ -22,7 +26,7 @@ struct Run {
 };
 
 Run RunMenu(const Bytes& keys, bool mono = false) {
-    hl::reset(mono);
+    FreshMachine(mono);
     Run r;
     hl::keys(keys);
     r.result = hl::run([&] { MainMenu(*r.p); });
@@ -135,7 +139,7 @@ TEST(Menu, ClearingQuestionOnTheSecondComputation) {
         const auto& w = hl::waits();
         const auto& question = w[w.size() - 1];
         EXPECT_EQ(question.text(12, 22, 34), pc::cp("Alte Systemdaten löschen (J/N) ? :")) << c.answer;
-        EXPECT_EQ(r.p->ResultsReady.empty(), c.cleared) << c.answer;
+        EXPECT_EQ(r.p->ResultsReady, "") << c.answer;  // withdrawn while the input may change
         EXPECT_EQ(r.p->BranchSize.empty(), c.cleared) << c.answer;
         EXPECT_FLOAT_EQ(r.p->PI, 3.14159f) << c.answer;
         EXPECT_EQ(r.p->Display.BoxWidth, 450) << c.answer;
@@ -191,8 +195,9 @@ TEST(Menu, LeaveStartsTheProgramMenu) {
 // Without the program menu the start fails: the error is shown, and the program, its data
 // cleared, can compute again.
 TEST(Menu, LeaveWithoutProgramMenuShowsTheErrorAndStaysUsable) {
-    hl::reset();
-    hl::setProgramFolder("/nonexistent-folder");
+    FreshMachine();
+    TempFolder empty;
+    hl::setProgramFolder(empty.str());
     Program p;
     hl::keys(NewWithPresets + "6" + NewWithPresets);
     hl::run([&] { MainMenu(p); });
@@ -206,7 +211,7 @@ TEST(Menu, LeaveWithoutProgramMenuShowsTheErrorAndStaysUsable) {
 }
 
 TEST(Menu, PrinterOffShowsTheMessageThenTheMenu) {
-    hl::reset();
+    FreshMachine();
     Program p;
     hl::keys(NewWithPresets + "5" + " " + "k");
     hl::run([&] {
@@ -217,4 +222,26 @@ TEST(Menu, PrinterOffShowsTheMessageThenTheMenu) {
     EXPECT_EQ(w.back().text(11, 27, 27), "BITTE DRUCKER EINSCHALTEN !");
     EXPECT_TRUE(ShowsMenu(hl::screen()));
     EXPECT_EQ(p.ResultsReady, "99");
+}
+
+// A run-time error in a new input must not leave the old results viewable beside the half-changed
+// input.
+TEST(Menu, RunErrorDuringANewInputWithdrawsTheResults) {
+    FreshMachine();
+    Program p;
+    hl::keys(NewWithPresets);
+    hl::run([&] { MainMenu(p); });
+    ASSERT_EQ(p.ResultsReady, "99");
+    // a material list that cannot be read
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path / "Material.kal");
+    hl::setDataFolder(folder.str());
+    // the program goes on where it stood (its start-up keeps the results flag)
+    hl::keys("1" + key::Home + "400" + Enters(7) + Enters(1) + "2");
+    hl::run([&] { MainMenu(p); });
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_EQ(p.D1, 400);
+    EXPECT_EQ(p.ResultsReady, "");
+    EXPECT_TRUE(ShowsMenu(hl::screen()));
+    EXPECT_EQ(hl::screen().text(20, 54, 3), " 2 ");
 }

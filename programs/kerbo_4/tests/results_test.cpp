@@ -90,7 +90,7 @@ TEST(Results, TablesArePagedThirteenLinesAPage) {
     };
     for (const Case& c : cases) {
         auto p = WithOrder({.T = c.T});
-        hl::reset();
+        FreshMachine();
         const size_t shoePages = c.shoe.size(), branchPages = c.branch.size();
         Show(*p, "W" + Bytes(shoePages - 1, ' ') + "W" + Bytes(branchPages - 1, ' ') + "H");
         const auto& w = hl::waits();
@@ -138,7 +138,7 @@ TEST(Results, PromptNavigation) {
     };
     for (const Case& c : cases) {
         auto p = WithOrder();
-        hl::reset();
+        FreshMachine();
         hl::keys(c.keys);
         auto r = hl::run([&] { ShowResults(*p); });
         EXPECT_TRUE(r.returned) << c.name;

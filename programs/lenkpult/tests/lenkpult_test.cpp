@@ -7,6 +7,7 @@
 
 #include "headless.h"
 #include "lenkpult.h"
+#include "tempfolder.h"
 
 namespace hl = pc::headless;
 namespace fs = std::filesystem;
@@ -23,14 +24,7 @@ hl::Result runMenu() {
     return hl::run([] { lenkpult::MainMenu(p); });
 }
 
-// A fresh folder, removed again at the end of the test.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "lenkpult-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
+struct ProgramFolder : TempFolder {
     void addProgram(const fs::path& file) const {
         std::ofstream(file) << "#!/bin/sh\n";
         fs::permissions(file, fs::perms::owner_all);
@@ -168,7 +162,7 @@ TEST(Choice, RefusedValuesAskAgainWithAnEmptyField) {
 }
 
 TEST(MissingProgram, MessageKeyThenMenuAgain) {
-    TempFolder dir;
+    ProgramFolder dir;
     hl::reset();
     hl::setProgramFolder(dir.path.string());
     hl::keys("5" + key::Enter + "x" + "10" + key::Enter);
@@ -188,7 +182,7 @@ TEST(MissingProgram, MessageKeyThenMenuAgain) {
 }
 
 TEST(MissingProgram, MessageStaysUntilAKey) {
-    TempFolder dir;
+    ProgramFolder dir;
     hl::reset(true);
     hl::setProgramFolder(dir.path.string());
     hl::keys("1" + key::Enter);
@@ -199,7 +193,7 @@ TEST(MissingProgram, MessageStaysUntilAKey) {
 }
 
 TEST(MissingProgram, EveryChoiceWithoutItsFile) {
-    TempFolder dir;
+    ProgramFolder dir;
     for (int choice = 1; choice <= 9; ++choice) {
         hl::reset();
         hl::setProgramFolder(dir.path.string());
@@ -213,7 +207,7 @@ TEST(MissingProgram, EveryChoiceWithoutItsFile) {
 
 // Program files are looked up by their plain name in the program folder only.
 TEST(MissingProgram, OnlyTheProgramFolderCounts) {
-    TempFolder dir;
+    ProgramFolder dir;
     const fs::path programs = dir.path / "programs";
     fs::create_directory(programs);
     dir.addProgram(dir.path / "kerbo_1");  // beside the folder, not in it
@@ -235,7 +229,7 @@ TEST(MissingProgram, OnlyTheProgramFolderCounts) {
 }
 
 TEST(MissingProgram, NamesThatAreNoPlainProgramNamesAreBadFileNames) {
-    TempFolder dir;
+    ProgramFolder dir;
     const fs::path programs = dir.path / "programs";
     fs::create_directory(programs);
     dir.addProgram(programs / "kerbo_1");

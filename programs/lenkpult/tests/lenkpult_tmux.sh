@@ -2,12 +2,7 @@
 # The menu in a real terminal, started from a shell as the user starts it: a program file that is
 # not there brings the message, a key brings the menu back, 10 ends it and the shell is back.
 set -euo pipefail
-lib="$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
-if [ ! -f "$lib" ]; then
-  echo "no tmux harness in this tree: skipped"
-  exit 77
-fi
-source "$lib"
+source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
 names=(kerbo_1 kerbo_2 kerbo_3 kerbo_4 kerbo_5 spitzo bogan fugal_1 fugal_2)
 folder="$KORVELIN_BIN_DIR"
@@ -20,8 +15,9 @@ for i in "${!names[@]}"; do
 done
 # Every program is built: run the menu from a folder that holds only the menu and the starter.
 if [ -z "$choice" ]; then
-  folder=$(mktemp -d)
-  trap 'rm -rf "$folder"' EXIT
+  folder="$PWD/menu-alone"
+  rm -rf "$folder"
+  mkdir "$folder"
   cp "$KORVELIN_BIN_DIR/lenkpult" "$KORVELIN_BIN_DIR/monoro" "$folder/"
   choice=5
 fi

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# kerbo_1 in a real terminal: a computation with the presets, the listing on screen and printer,
+# the picture on screen and printer, then the way out to the program menu.
+set -euo pipefail
+source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+
+S=kerbo1
+tmux_start "$S" ./kerbo_1
+trap 'tmux_stop "$S"' EXIT
+
+tmux_wait "$S" "Bitte wählen Sie (1/2/3/4/5/6) :"
+tmux_keys "$S" 1
+tmux_wait "$S" "EINGABE DER SYSTEMDATEN"
+for _ in 1 2 3 4 5 6; do tmux_keys "$S" Enter; done
+tmux_wait "$S" "EINGABE DER AUFTRAGSDATEN"
+for _ in 1 2 3 4; do tmux_keys "$S" Enter; done
+tmux_wait "$S" "(K)orrigieren, (H)auptmenue [ K/H ] :"
+tmux_keys "$S" H
+tmux_wait "$S" "Neuen Anschnitt berechnen"
+
+# the listing: value page, two coordinate pages, back to the menu
+tmux_keys "$S" 3
+tmux_wait "$S" "***  ANSCHNITT ***"
+tmux_wait "$S" "Abwicklungslänge       U2 :    939 mm"
+tmux_keys "$S" x
+tmux_wait "$S" "X (12) ="
+tmux_keys "$S" x
+tmux_wait "$S" "X (24) ="
+tmux_wait "$S" "Hauptmenue [ H ] :"
+tmux_keys "$S" h
+tmux_wait "$S" "Neuen Anschnitt berechnen"
+
+tmux_keys "$S" 5
+tmux_wait "$S" "Neuen Anschnitt berechnen"
+
+# the picture on the screen, then on the printer
+tmux_keys "$S" 2
+tmux_wait "$S" "Abwicklung des Anschlussrohres"
+tmux_wait "$S" "Blechtafelgroesse : 939* 400"
+tmux_wait "$S" "Bitte Taste druecken !"
+tmux_keys "$S" x
+tmux_wait "$S" "Neuen Anschnitt berechnen"
+tmux_keys "$S" 4
+tmux_wait "$S" "**** Drucker einschalten ****"
+tmux_keys "$S" x
+tmux_wait "$S" "Neuen Anschnitt berechnen"
+
+# leave: the program menu, or the error display when it is not built
+tmux_keys "$S" 6
+if [ -x "$KORVELIN_BIN_DIR/lenkpult" ]; then
+  tmux_wait "$S" "KORVELIN"
+else
+  tmux_wait "$S" "Fehler =  53"
+  tmux_wait "$S" "Neuen Anschnitt berechnen"
+fi
+
+# the listing, then the picture's bit-image lines
+grep -aq "ANSCHNITT rund/rund" "$TMUX_PRN"
+grep -aq "X(24) =    939 mm      Y(24) =     79 mm" "$TMUX_PRN"
+LC_ALL=C grep -aqF $'\x1b*' "$TMUX_PRN"
+listing=$(LC_ALL=C grep -abo "ANSCHNITT rund/rund" "$TMUX_PRN" | head -1 | cut -d: -f1)
+picture=$(LC_ALL=C grep -abo $'\x1b\\*' "$TMUX_PRN" | head -1 | cut -d: -f1)
+[ "$listing" -lt "$picture" ]
+echo "kerbo_1 in tmux: ok"
