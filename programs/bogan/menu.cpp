@@ -1,42 +1,19 @@
 #include "bogan.h"
-#include "frames.h"
+#include "skeleton.h"
 
 namespace bogan {
 namespace {
 
 void DrawMenu() {
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(2, 15, pc::cp("Programm zur Berechnung der Abwicklungskoordinaten"));
-    pc::printAt(3, 15, pc::cp("     des Anfangssegments eines Rohrkrümmers"));
-    pc::printAt(4, 3, Bytes(75, '_'));
-    pc::printAt(8, 22, pc::cp("Neues Anfangssegment berechnen   ( 1 )"));
-    pc::printAt(10, 22, pc::cp("Berechnungsergebnisse ansehen    ( 2 )"));
-    pc::printAt(12, 22, pc::cp("Berechnungsergebnisse ausdrucken ( 3 )"));
-    pc::printAt(14, 22, pc::cp("Programm beenden                 ( 4 )"));
-    pc::printAt(15, 21, Bytes(39, '_'));
-}
-
-// The menu choice, echoed behind the prompt: 0 for a key outside "1234".
-int ReadChoice() {
-    pc::printAt(17, 22, pc::cp("Bitte wählen Sie (1/2/3/4) : "));
-    Bytes k = pc::waitKey();
-    size_t at = k.size() == 1 ? Bytes("1234").find(k) : Bytes::npos;
-    int choice = at == Bytes::npos ? 0 : static_cast<int>(at) + 1;
-    pc::locate(17, 50);
-    pc::printLine(pc::numItem(static_cast<float>(choice)));
-    return choice;
+    DrawMainMenu(pc::cp("Programm zur Berechnung der Abwicklungskoordinaten"),
+                 pc::cp("     des Anfangssegments eines Rohrkrümmers"),
+                 {"Neues Anfangssegment berechnen   ( 1 )", "Berechnungsergebnisse ansehen    ( 2 )",
+                  "Berechnungsergebnisse ausdrucken ( 3 )", "Programm beenden                 ( 4 )"},
+                 8, 15);
 }
 
 void NewComputation(Program& p) {
-    if (p.InputState == Accepted) {
-        pc::cls();
-        DrawHalfBlockFrame();
-        Bytes key;
-        float choice = 0;
-        AskKey(22, 12, pc::cp("Alte Systemdaten löschen (J/N) ? :"), "jJnN", key, choice);
-        if (choice <= 2) ClearProgramData(p);
-    }
+    if (p.InputState == Accepted && AskClearSystemData()) ClearProgramData(p);
     // The form overwrites the input and the results no longer belong to it: nothing may be
     // viewed or printed until a computation has gone through.
     p.InputState = NoInput;
@@ -54,7 +31,7 @@ void MenuLoop(Program& p) {
     for (;;) {
         DrawMenu();
         for (;;) {
-            int choice = ReadChoice();
+            int choice = ReadMenuChoice(17, pc::cp("Bitte wählen Sie (1/2/3/4) : "), "1234", 50);
             if (choice == 0) continue;
             if ((choice == 2 || choice == 3) && p.InputState != Accepted) continue;
             if (choice == 1) {

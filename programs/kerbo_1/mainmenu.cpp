@@ -1,20 +1,9 @@
-#include "frames.h"
 #include "kerbo_1.h"
+#include "skeleton.h"
 
 namespace kerbo_1 {
 
 namespace {
-
-const char* const MenuEntries[6] = {
-    "Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
-    "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
-    "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )",
-};
-
-void WaitForKey() {
-    while (pc::inkey().empty()) {
-    }
-}
 
 // The assignments of the start and of every clearing of the program data.
 void SetUp(Program& p) {
@@ -25,43 +14,29 @@ void SetUp(Program& p) {
 }
 
 void DrawMenu() {
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(2, 15, pc::cp("    Programm zur Berechnung der Zuschnittmaße"));
-    pc::printAt(3, 15, pc::cp("         für einen  'ANSCHNITT rund/rund'"));
-    pc::printAt(4, 3, Bytes(75, '_'));
-    for (int k = 1; k <= 6; ++k) pc::printAt(2 * k + 5, 22, MenuEntries[k - 1]);
-    pc::printAt(18, 21, Bytes(39, '_'));
+    DrawMainMenu(pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
+                 pc::cp("         für einen  'ANSCHNITT rund/rund'"),
+                 {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
+                  "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
+                  "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )"},
+                 7, 18);
 }
 
+// Views and printouts only once there are results.
 int ReadChoice(const Program& p) {
     for (;;) {
-        pc::printAt(20, 22, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
-        const Bytes key = pc::waitKey();
-        const size_t at = key.size() == 1 ? Bytes("123456").find(key) : Bytes::npos;
-        const int choice = at == Bytes::npos ? 0 : static_cast<int>(at) + 1;
-        pc::locate(20, 54);
-        pc::printLine(pc::numItem(static_cast<float>(choice)));
-        if (choice == 0) continue;
-        if (choice >= 2 && choice <= 5 && p.ResultsReady != "99") continue;
-        return choice;
+        const int choice = ReadMenuChoice(20, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", 54);
+        if (choice == 1 || choice == 6 || (choice != 0 && p.ResultsReady == "99")) return choice;
     }
 }
 
 void NewComputation(Program& p) {
     // old results must not stay viewable once the input may change
     p.ResultsReady.clear();
-    if (p.InputState == "0") {
-        pc::cls();
-        DrawHalfBlockFrame();
-        Bytes key;
-        float choice = 0;
-        AskKey(22, 12, pc::cp("Alte Systemdaten löschen (J/N) ? :"), "jJnN", key, choice);
-        if (key == "j" || key == "J") {
-            pc::printAt(22, 7, Bytes(25, ' '));
-            ClearProgramData(p);
-            SetUp(p);
-        }
+    if (p.InputState == "0" && AskClearSystemData()) {
+        pc::printAt(22, 7, Bytes(25, ' '));
+        ClearProgramData(p);
+        SetUp(p);
     }
     EnterSystemData(p);
     if (p.InputState == "77") return;
@@ -74,18 +49,14 @@ void ViewDevelopment(Program& p) {
     pc::cls();
     pc::box(2, 2, p.Display.ScreenWidth - 2, p.Display.ScreenHeight - 2);
     DrawDevelopment(p);
-    pc::printAt(24, 30, "Bitte Taste druecken !");
-    WaitForKey();
+    WaitForViewKey();
     SetTextMode();
 }
 
 void PrintDevelopment(Program& p) {
     pc::screenMode(static_cast<int>(p.Display.GraphicsMode));
     pc::lprint("\x1b@");
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(12, 22, " **** Drucker einschalten ****");
-    WaitForKey();
+    AskPrinterOn();
     pc::cls();
     DrawDevelopment(p);
     PrintScreenPicture();

@@ -3,7 +3,7 @@
 
 #include "kerbo_2.h"
 #include "results.h"
-#include "segment_header.h"
+#include "skeleton.h"
 
 namespace kerbo_2 {
 
@@ -77,7 +77,8 @@ void ShowResults(Program& p) {
 
 void PrintResults(Program& p) {
     // the program's run-error handler is already the one around the menu
-    WaitForPrinter();
+    AskPrinterOn();
+    pc::cls();
     pc::lprint("\x1b@");
     PrintInputPage(p);
     for (int16_t h = 1; h <= 2; ++h)

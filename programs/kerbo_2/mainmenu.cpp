@@ -1,40 +1,26 @@
-#include "frames.h"
 #include "kerbo_2.h"
 #include "onrunerror.h"
+#include "skeleton.h"
 
 namespace kerbo_2 {
 
 namespace {
 
-const char* const MenuEntries[6] = {
-    "Neuen Übergang berechnen         ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
-    "Berechnungsergebnisse ansehen    ( 3 )", "Berechnungsergebnisse ausdrucken ( 4 )",
-    "Bilder ausdrucken                ( 5 )", "Programm beenden                 ( 6 )",
-};
-
 constexpr float ProgramPi = 3.1415926f;
 
 void DrawMenu() {
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(2, 15, pc::cp("Programm zur Berechnung der Abwicklungsmaße eines"));
-    pc::printAt(3, 15, "       Anschnittes rund/konisch  (2teilig)");
-    pc::printAt(4, 3, Bytes(75, '_'));
-    for (int k = 1; k <= 6; ++k) pc::printAt(2 * k + 6, 22, pc::cp(MenuEntries[k - 1]));
-    pc::printAt(19, 21, Bytes(39, '_'));
+    DrawMainMenu(pc::cp("Programm zur Berechnung der Abwicklungsmaße eines"), "       Anschnittes rund/konisch  (2teilig)",
+                 {pc::cp("Neuen Übergang berechnen         ( 1 )"), "Abwicklungsgrafiken betrachten   ( 2 )",
+                  "Berechnungsergebnisse ansehen    ( 3 )", "Berechnungsergebnisse ausdrucken ( 4 )",
+                  "Bilder ausdrucken                ( 5 )", "Programm beenden                 ( 6 )"},
+                 8, 19);
 }
 
+// Views and printouts only once there are results.
 int ReadChoice(const Program& p) {
     for (;;) {
-        pc::printAt(21, 22, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
-        const Bytes key = pc::waitKey();
-        const size_t at = key.size() == 1 ? Bytes("123456").find(key) : Bytes::npos;
-        const int choice = at == Bytes::npos ? 0 : static_cast<int>(at) + 1;
-        pc::locate(21, 55);
-        pc::printLine(pc::numItem(static_cast<float>(choice)));
-        if (choice == 0) continue;
-        if (choice >= 2 && choice <= 5 && p.ResultsReady != "99") continue;
-        return choice;
+        const int choice = ReadMenuChoice(21, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", 55);
+        if (choice == 1 || choice == 6 || (choice != 0 && p.ResultsReady == "99")) return choice;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "segment_header.h"
+#include "skeleton.h"
 
 namespace kerbo_2 {
 
@@ -61,7 +61,8 @@ void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, Hal
 
 void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc) {
     pc::screenMode(static_cast<int>(Display.GraphicsMode));
-    WaitForPrinter();
+    AskPrinterOn();
+    pc::cls();
     SendHalfPictures(2, [&](int16_t h) { DrawHalfForPrinter(Display, r, s, Yc, h); });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "development.h"
@@ -370,4 +371,56 @@ TEST(Development, DegenerateGeometryIsARunTimeError) {
         EXPECT_NE(u.error, 0) << c.why;
         EXPECT_FALSE(u.failed) << c.why;
     }
+}
+
+TEST(Development, AcceptedInputsNeverGiveInfinityOrNotANumber) {
+    // Inputs at the edges of what the forms accept: the computation completes with finite
+    // values, ends with no closed development, or raises a run-time error.
+    int completed = 0, open = 0, errors = 0;
+    for (float D1 : {10.0f, 410.0f, 5000.0f, 999999.0f})
+        for (float DZ : {1.0f, 222.0f, 999999.0f})
+            for (float ALPHA : {-160.0f, -90.0f, -20.0f, 20.0f, 45.0f, 160.0f})
+                for (float BETA : {-80.0f, -10.0f, 0.0f, 10.0f, 80.0f})
+                    for (float vsPart : {-1.0f, 0.0f, 0.5f})
+                        for (float lsMore : {0.01f, 1000.0f})
+                            for (int16_t T : {int16_t(8), int16_t(96)}) {
+                                const float thickness = std::min({0.5f, DZ / 2, D1 / 2});
+                                const float a = ALPHA * Pi / 180;
+                                float LS = std::max(D1 / 2, D1 / (std::sin(a) * 2) + std::cos(a) * DZ / 2) + lsMore;
+                                LS = std::min(LS, 999999.0f);
+                                Branch b{D1, DZ, LS, vsPart * D1 / 2, BETA, ALPHA, thickness, T};
+                                Outcome u = Compute(b, "x");
+                                if (u.error != 0) {
+                                    ++errors;
+                                    // no fine point on a circle below 20 mm, or numbers past 16 bits
+                                    EXPECT_TRUE(u.error == pc::ErrDivisionByZero || u.error == pc::ErrOverflow)
+                                        << u.error << ": " << D1 << " " << DZ << " " << ALPHA << " " << BETA;
+                                    continue;
+                                }
+                                if (u.failed) {
+                                    ++open;
+                                    continue;
+                                }
+                                ASSERT_FALSE(u.waited);
+                                ++completed;
+                                const Development& r = u.r;
+                                auto finite = [](float v) { return std::isfinite(v); };
+                                bool ok = finite(r.TL) && finite(r.A) && finite(r.SX) && finite(r.SY);
+                                for (int k = 0; k <= 2 * T; ++k) ok = ok && finite(r.Ray(k));
+                                for (int k = 0; k < T; ++k) ok = ok && finite(r.ChordLen(k));
+                                for (int k = 0; k <= r.OutlineLast; ++k)
+                                    ok = ok && finite(r.Outline1.x(k)) && finite(r.Outline1.y(k)) &&
+                                         finite(r.Outline2.x(k)) && finite(r.Outline2.y(k)) &&
+                                         finite(r.Screen1.x(k)) && finite(r.Screen2.y(k));
+                                EXPECT_TRUE(ok) << D1 << " " << DZ << " " << ALPHA << " " << BETA << " " << vsPart
+                                                << " " << LS << " " << T;
+                                // and a plain pattern, not one that crosses itself
+                                EXPECT_FALSE(SelfCrossing(r.Outline1, r.OutlineLast) ||
+                                             SelfCrossing(r.Outline2, r.OutlineLast))
+                                    << D1 << " " << DZ << " " << ALPHA << " " << BETA << " " << vsPart << " " << LS
+                                    << " " << T;
+                            }
+    EXPECT_GT(completed, 100);
+    EXPECT_GT(open, 100);
+    EXPECT_GT(errors, 100);
 }

@@ -128,16 +128,13 @@ TEST(TriangleAngle, NearlyFlatTrianglesNeedNoRoot) {
     struct Case {
         float A, B, C, gamma;
     } cases[] = {
-        {1000.001f, 0.001f, 1000.0f, 0},
-        {3000.7f, 0.0007f, 3000.7f, Pi / 2},
-        {1000.0f, 0.001f, 1000.001f, Pi},
+        {100, 0.001f, 99.999f, 0},        // cosine 1.00098
+        {100, 0.001f, 100.001f, Pi},      // -1.00098
     };
     for (const auto& c : cases) {
         float g = -1;
         EXPECT_NO_THROW(TriangleAngle(c.A, c.B, c.C, g, Pi)) << c.A;
-        EXPECT_TRUE(std::isfinite(g));
-        EXPECT_GE(g, 0);
-        EXPECT_LE(g, Pi);
+        EXPECT_EQ(g, c.gamma) << c.A;
     }
 }
 

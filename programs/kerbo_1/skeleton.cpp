@@ -1,0 +1,51 @@
+#include "skeleton.h"
+
+#include "frames.h"
+#include "shared.h"
+
+void DrawMainMenu(const Bytes& Title1, const Bytes& Title2, const std::vector<Bytes>& Entries, int FirstEntryRow,
+                  int RuleRow) {
+    pc::cls();
+    DrawHalfBlockFrame();
+    pc::printAt(2, 15, Title1);
+    pc::printAt(3, 15, Title2);
+    pc::printAt(4, 3, Bytes(75, '_'));
+    int row = FirstEntryRow;
+    for (const Bytes& entry : Entries) {
+        pc::printAt(row, 22, entry);
+        row += 2;
+    }
+    pc::printAt(RuleRow, 21, Bytes(39, '_'));
+}
+
+int ReadMenuChoice(int Row, const Bytes& Prompt, const Bytes& Keys, int EchoCol) {
+    pc::printAt(Row, 22, Prompt);
+    const Bytes key = pc::waitKey();
+    // only a single character can be a choice; cursor and editing keys are two bytes
+    const size_t at = key.size() == 1 ? Keys.find(key) : Bytes::npos;
+    const int choice = at == Bytes::npos ? 0 : static_cast<int>(at) + 1;
+    pc::locate(Row, EchoCol);
+    pc::printLine(pc::numItem(static_cast<float>(choice)));
+    return choice;
+}
+
+bool AskClearSystemData() {
+    pc::cls();
+    DrawHalfBlockFrame();
+    Bytes key;
+    float choice = 0;
+    AskKey(22, 12, pc::cp("Alte Systemdaten löschen (J/N) ? :"), "jJnN", key, choice);
+    return key == "j" || key == "J";
+}
+
+void AskPrinterOn() {
+    pc::cls();
+    DrawHalfBlockFrame();
+    pc::printAt(12, 22, " **** Drucker einschalten ****");
+    pc::waitKey();
+}
+
+void WaitForViewKey() {
+    pc::printAt(24, 30, "Bitte Taste druecken !");
+    pc::waitKey();
+}

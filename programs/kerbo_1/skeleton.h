@@ -1,0 +1,25 @@
+// The main menu and the small prompt screens that every calculation program draws alike.
+#pragma once
+
+#include <vector>
+
+#include "pc.h"
+
+// Clears the screen and draws the framed menu: the two title lines at column 15 of rows 2 and 3,
+// the rule under them, the entries at column 22 on every second row from FirstEntryRow, and the
+// short rule at RuleRow.
+void DrawMainMenu(const pc::Bytes& Title1, const pc::Bytes& Title2, const std::vector<pc::Bytes>& Entries,
+                  int FirstEntryRow, int RuleRow);
+
+// Writes the prompt at column 22 of Row and takes one key without echo. The choice is the key's
+// place in Keys, 0 for any other key; it is echoed as a number item at EchoCol and the line ends.
+int ReadMenuChoice(int Row, const pc::Bytes& Prompt, const pc::Bytes& Keys, int EchoCol);
+
+// The question whether the old input goes, on a cleared and framed screen: true for "j" or "J".
+bool AskClearSystemData();
+
+// Asks for the printer to be switched on, on a cleared and framed screen, and waits for any key.
+void AskPrinterOn();
+
+// The key prompt under a picture view, then any key.
+void WaitForViewKey();

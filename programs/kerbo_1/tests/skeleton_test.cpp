@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "headless.h"
+#include "skeleton.h"
+
+namespace hl = pc::headless;
+using pc::Bytes;
+
+namespace {
+
+// Old text in every cell of rows 1 to 23, so that a screen that is not cleared shows it.
+void FillScreen() {
+    for (int r = 1; r <= 23; ++r) pc::printAt(r, 1, Bytes(80, 'x'));
+}
+
+hl::Result RunOnKeys(const Bytes& keys, const std::function<void()>& body) {
+    hl::reset();
+    hl::keys(keys);
+    return hl::run([&] {
+        FillScreen();
+        body();
+    });
+}
+
+TEST(Skeleton, MenuEntriesOnEverySecondRowAndNothingElse) {
+    struct Case {
+        int entries, firstRow, ruleRow;
+    } cases[] = {{6, 7, 18}, {4, 8, 15}, {1, 7, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        std::vector<Bytes> entries;
+        for (int k = 1; k <= c.entries; ++k) entries.push_back("Entry " + std::to_string(k));
+        hl::reset();
+        hl::run([&] {
+            FillScreen();
+            DrawMainMenu("Title one", "Title two", entries, c.firstRow, c.ruleRow);
+        });
+        auto s = hl::screen();
+        EXPECT_EQ(s.at(1, 2), 222);
+        EXPECT_EQ(s.at(24, 78), 221);
+        EXPECT_EQ(s.text(2, 3, 21), Bytes(12, ' ') + "Title one");
+        EXPECT_EQ(s.text(3, 15, 9), "Title two");
+        EXPECT_EQ(s.text(4, 2, 77), "\xde" + Bytes(75, '_') + "\xdd");
+        for (int row = 5; row <= 23; ++row) {
+            const int k = (row - c.firstRow) / 2 + 1;
+            Bytes expected = Bytes(76, ' ');
+            if (row == c.ruleRow)
+                expected.replace(18, 39, Bytes(39, '_'));
+            else if (row >= c.firstRow && (row - c.firstRow) % 2 == 0 && k <= c.entries)
+                expected.replace(19, 7, "Entry " + std::to_string(k));
+            EXPECT_EQ(s.text(row, 3, 75), expected.substr(0, 75)) << row;
+        }
+    }
+}
+
+TEST(Skeleton, MenuChoiceIsThePlaceOfTheKeyEchoedAsANumber) {
+    const Bytes four = pc::cp("Bitte wählen Sie (1/2/3/4) : ");
+    const Bytes six = pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :");
+    struct Case {
+        const Bytes& prompt;
+        const char* keys;
+        int echoCol;
+        Bytes key;
+        int choice;
+    } cases[] = {
+        {four, "1234", 50, "1", 1},
+        {four, "1234", 50, "4", 4},
+        {four, "1234", 50, "5", 0},
+        {six, "123456", 54, "6", 6},
+        {six, "123456", 54, "0", 0},
+        {six, "123456", 54, "x", 0},
+        {six, "123456", 54, pc::key::Up, 0},
+        {six, "123456", 54, Bytes("\0" "1", 2), 0},  // Alt+N: a scan code that reads as a digit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        int choice = -1;
+        hl::reset();
+        hl::keys(c.key);
+        hl::run([&] { choice = ReadMenuChoice(17, c.prompt, c.keys, c.echoCol); });
+        EXPECT_EQ(choice, c.choice);
+        ASSERT_EQ(hl::waits().size(), 1u);
+        EXPECT_EQ(hl::waits()[0].cursorRow, 17);
+        EXPECT_EQ(hl::waits()[0].cursorCol, 22 + static_cast<int>(c.prompt.size()));
+        auto s = hl::screen();
+        // the key itself is not echoed, only the number, which may overwrite the prompt's last blank
+        Bytes row = Bytes(21, ' ') + c.prompt;
+        row.resize(c.echoCol - 1, ' ');
+        row += " " + std::to_string(c.choice) + " ";
+        row.resize(80, ' ');
+        EXPECT_EQ(s.row(17), row);
+        EXPECT_EQ(s.cursorRow, 18);
+        EXPECT_EQ(s.cursorCol, 1);
+    }
+}
+
+TEST(Skeleton, ClearingQuestionTakesOnlyItsKeys) {
+    struct Case {
+        Bytes keys;
+        bool clear;
+    } cases[] = {{"j", true}, {"J", true}, {"n", false}, {"N", false}, {"x1" + pc::key::Up + "j", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        bool clear = !c.clear;
+        auto r = RunOnKeys(c.keys, [&] { clear = AskClearSystemData(); });
+        EXPECT_TRUE(r.returned);
+        EXPECT_EQ(clear, c.clear);
+        const auto& w = hl::waits().front();
+        EXPECT_EQ(w.at(1, 2), 222);
+        EXPECT_EQ(w.row(12), Bytes(1, ' ') + "\xde" + Bytes(19, ' ') +
+                                 pc::cp("Alte Systemdaten löschen (J/N) ? :") + Bytes(22, ' ') + "\xdd" +
+                                 Bytes(2, ' '));
+        EXPECT_EQ(w.text(5, 3, 75), Bytes(75, ' '));
+    }
+}
+
+// Each takes exactly one key; the printer prompt has a screen of its own, the view keeps its picture.
+TEST(Skeleton, KeyWaitsTakeOneKey) {
+    struct Case {
+        const char* name;
+        void (*wait)();
+        int row, col;
+        Bytes text;
+        bool cleared;
+    } cases[] = {
+        {"printer", AskPrinterOn, 12, 22, " **** Drucker einschalten ****", true},
+        {"view", WaitForViewKey, 24, 30, "Bitte Taste druecken !", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = RunOnKeys(pc::key::Down, c.wait);
+        EXPECT_TRUE(r.returned);
+        ASSERT_EQ(hl::waits().size(), 1u);
+        const auto& w = hl::waits()[0];
+        EXPECT_EQ(w.text(c.row, c.col, static_cast<int>(c.text.size())), c.text);
+        EXPECT_EQ(w.text(5, 3, 75), c.cleared ? Bytes(75, ' ') : Bytes(75, 'x'));
+        EXPECT_EQ(w.at(1, 2), c.cleared ? 222 : 'x');
+    }
+}
+
+}  // namespace

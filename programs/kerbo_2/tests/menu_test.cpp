@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fixture.h"
+
+namespace key = pc::key;
+using namespace kerbo_2_test;
+using pc::Bytes;
+
+namespace {
+
+void ExpectMenu(const hl::Screen& s) {
+    EXPECT_EQ(s.mode, 0);
+    EXPECT_EQ(s.at(1, 2), 222);
+    EXPECT_EQ(s.at(24, 78), 221);
+    EXPECT_EQ(s.text(2, 15, 49), pc::cp("Programm zur Berechnung der Abwicklungsmaße eines"));
+    EXPECT_EQ(s.text(3, 15, 42), "       Anschnittes rund/konisch  (2teilig)");
+    EXPECT_EQ(s.text(4, 3, 76), Bytes(75, '_') + "\xdd");
+    const char* entries[] = {
+        "Neuen Übergang berechnen         ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
+        "Berechnungsergebnisse ansehen    ( 3 )", "Berechnungsergebnisse ausdrucken ( 4 )",
+        "Bilder ausdrucken                ( 5 )", "Programm beenden                 ( 6 )",
+    };
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.text(2 * k + 6, 21, 39), " " + pc::cp(entries[k - 1])) << k;
+    EXPECT_EQ(s.text(19, 20, 41), " " + Bytes(39, '_') + " ");
+    EXPECT_EQ(s.text(21, 22, 32), pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
+}
+
+std::string EmptyFolder() {
+    auto dir = std::filesystem::temp_directory_path() / "kerbo_2_no_programs";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+const Bytes NoDevelopment = "Keine geschlossene Abwicklung möglich !!!";
+
+}  // namespace
+
+TEST(Menu, BannerThenFramedMenu) {
+    kerbo_2::Program p;
+    auto r = RunProgram(p, "");
+    EXPECT_TRUE(r.scriptExhausted);
+    EXPECT_EQ(hl::pauses(), 1);
+    ExpectMenu(hl::screen());
+    EXPECT_FLOAT_EQ(p.PI, 3.1415926f);
+    EXPECT_EQ(p.FormFeed, 12);
+    EXPECT_EQ(p.InputState, "");  // no input state is kept
+}
+
+TEST(Menu, ViewsAndPrintoutsRefusedBeforeAComputation) {
+    kerbo_2::Program p;
+    RunProgram(p, "2345" "7" + key::Up);
+    const auto& w = hl::waits();
+    ASSERT_EQ(w.size(), 6u);
+    for (size_t k = 1; k < w.size(); ++k) {
+        ExpectMenu(w[k]);
+        EXPECT_EQ(w[k].text(21, 55, 3), " " + Bytes(1, "23450"[k - 1]) + " ") << k;
+    }
+    EXPECT_EQ(hl::screen().text(21, 55, 3), " 0 ");
+    EXPECT_TRUE(hl::printer().empty());
+}
+
+TEST(Menu, PresetsComputeTheHalves) {
+    kerbo_2::Program p;
+    RunProgram(p, ComputePresets);
+    EXPECT_EQ(p.ResultsReady, "99");
+    ExpectMenu(hl::screen());
+    EXPECT_FLOAT_EQ(p.D1, 408);
+    EXPECT_FLOAT_EQ(p.D2, 408);
+    EXPECT_FLOAT_EQ(p.DZ, 220);
+    EXPECT_EQ(p.L, 10000);
+    EXPECT_EQ(p.T, 24);
+    EXPECT_NEAR(p.ALPHA, 80 * 3.1415926f / 180, 1e-6);  // radians after the computation
+    EXPECT_EQ(p.Results.Strips.n, 48);
+    EXPECT_EQ(p.Results.HalfLast, 12);
+    EXPECT_EQ(p.Results.OutlineLast, 26);
+    EXPECT_FALSE(p.Results.Sheet1.empty());
+    EXPECT_FALSE(p.Results.Sheet2.empty());
+}
+
+TEST(Menu, EveryNewComputationStartsFromClearedDataAndThePresets) {
+    kerbo_2::Program p;
+    // material 3 and offset 3 in the first computation, then choice 1 again
+    RunProgram(p, "1" + Times(3, Enter) + Home + "3" + Enter + Times(3, Enter) + Enter + "3" + Enter + Enter + Enter +
+                      "H" + "1");
+    EXPECT_EQ(p.Material, "");
+    EXPECT_EQ(p.ResultsReady, "");
+    EXPECT_EQ(p.Results.Sheet1, "");
+    EXPECT_EQ(p.Zc, 0);
+    EXPECT_FLOAT_EQ(p.PI, 3.1415926f);
+    EXPECT_FLOAT_EQ(p.Display.BoxWidth, 450);
+    auto s = hl::screen();
+    EXPECT_EQ(s.text(2, 18, 45), "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++");
+    EXPECT_EQ(s.text(8, 34, 3), " 0.");  // the offset field shows its preset again
+}
+
+TEST(Menu, EndInTheFormReturnsWithoutAComputation) {
+    kerbo_2::Program p;
+    RunProgram(p, ComputePresets + "1" + key::End + "2");
+    EXPECT_EQ(p.InputState, "77");
+    EXPECT_EQ(p.ResultsReady, "");
+    ExpectMenu(hl::screen());
+    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");  // refused
+}
+
+TEST(Menu, NoClosedDevelopmentLeavesTheViewsRefused) {
+    kerbo_2::Program p;
+    // a cone of 40 degrees offset by 200 passes beside the pipe
+    RunProgram(p, "1" + Times(3, Enter) + Home + "200" + Enter + Home + "40" + Enter + Times(2, Enter) +
+                      Times(4, Enter) + "H" + "x" + "2345");
+    EXPECT_EQ(p.ResultsReady, "");
+    const auto& w = hl::waits();
+    const hl::Screen& message = w[w.size() - 5];  // the key that ends the message
+    EXPECT_EQ(message.text(12, 20, 41), pc::cp(NoDevelopment));
+    EXPECT_EQ(message.text(13, 20, 38), pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
+    EXPECT_EQ(message.text(23, 30, 21), pc::cp("Bitte Taste drücken !"));
+    for (size_t k = w.size() - 3; k < w.size(); ++k) ExpectMenu(w[k]);
+    EXPECT_EQ(hl::screen().text(21, 55, 3), " 5 ");
+}
+
+TEST(Menu, ConeWithItsApexBeforeThePipeHasNoClosedDevelopment) {
+    struct Case {
+        const char* beta;
+        bool closed;
+    } cases[] = {{"-30", false}, {"-20", true}, {"-80", false}};
+    for (const auto& c : cases) {
+        kerbo_2::Program p;
+        RunProgram(p, ComputeWith(c.beta, "24") + "x");
+        EXPECT_EQ(p.ResultsReady, c.closed ? "99" : "") << c.beta;
+        bool message = false;
+        for (const auto& w : hl::waits()) message |= w.text(12, 20, 41) == pc::cp(NoDevelopment);
+        EXPECT_EQ(message, !c.closed) << c.beta;
+    }
+}
+
+TEST(Menu, NegativeInclinationGivesTheMirroredCut) {
+    kerbo_2::Program up, down;
+    RunProgram(up, ComputePresets);
+    RunProgram(down, "1" + Times(5, Enter) + Home + "-80" + Enter + Enter + Times(4, Enter) + "H");
+    ASSERT_EQ(down.ResultsReady, "99");
+    EXPECT_LT(down.Xc, 0);
+    for (int k = 0; k <= 48; ++k) EXPECT_NEAR(down.Results.Ray(k), up.Results.Ray(k % 2 == 0 ? 48 - k : k), k % 2 == 0 ? 0.05 : 1e9);
+    EXPECT_NEAR(down.Results.Area1, up.Results.Area2, up.Results.Area2 * 1e-4);
+}
+
+TEST(Menu, RunTimeErrorOfADegenerateGeometryEndsAtTheMenu) {
+    kerbo_2::Program p;
+    // a cylinder of 5 mm less 1 mm of sheet: no point on its circle, a division by zero
+    RunProgram(p, "1" + Enter + Home + "5" + Enter + Times(2, Enter) + Home + "0" + Enter + Times(2, Enter) + Enter +
+                      Enter + Home + "1" + Enter + Enter + "H" + "2");
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_EQ(hl::pauses(), 2);  // the banner's, then the error display's
+    EXPECT_EQ(p.ResultsReady, "");
+    ExpectMenu(hl::screen());
+    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+}
+
+TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
+    kerbo_2::Program p;
+    auto r = RunProgram(p, ComputePresets + "6");
+    EXPECT_EQ(r.startedProgram, "lenkpult");
+    EXPECT_EQ(p.ResultsReady, "");
+    EXPECT_EQ(p.D1, 0);
+    EXPECT_EQ(p.Results.Sheet1, "");
+    EXPECT_EQ(DisplayColors.ColorFlag, 0);
+}
+
+TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
+    kerbo_2::Program p;
+    hl::reset();
+    hl::setDataFolder(KORVELIN_BIN_DIR);
+    hl::setProgramFolder(EmptyFolder());
+    hl::keys(ComputePresets + "6" + "2");
+    auto r = hl::run([&] { kerbo_2::MainMenu(p); });
+    EXPECT_TRUE(r.scriptExhausted);
+    EXPECT_EQ(r.startedProgram, "");
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_EQ(hl::pauses(), 2);  // the banner's, then the error display's
+    EXPECT_EQ(p.ResultsReady, "");
+    ExpectMenu(hl::screen());
+    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+}
