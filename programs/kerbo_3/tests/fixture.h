@@ -32,10 +32,11 @@ inline hl::Result RunProgram(kerbo_3::Program& p, const pc::Bytes& keys, bool mo
 struct Typed {
     pc::Bytes DK1 = {}, DK2 = {}, H = {}, YH = {}, DZ = {}, LS = {}, VS = {}, BETA = {}, ALPHA = {}, T = {};
 };
-inline pc::Bytes FieldKeys(const Typed& t) {
+// Only the first Fields fields when fewer are asked for.
+inline pc::Bytes FieldKeys(const Typed& t, int Fields = 10) {
     pc::Bytes keys;
     for (const pc::Bytes* v : {&t.DK1, &t.DK2, &t.H, &t.YH, &t.DZ, &t.LS, &t.VS, &t.BETA, &t.ALPHA, &t.T})
-        keys += (v->empty() ? "" : Home + *v) + Enter;
+        if (Fields-- > 0) keys += (v->empty() ? "" : Home + *v) + Enter;
     return keys;
 }
 // Choice 1 with these fields, the order data as they come, then H.
