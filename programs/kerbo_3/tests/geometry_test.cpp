@@ -38,8 +38,8 @@ std::string Describe(const Typed& t) {
 }
 
 // Inputs that develop: the presets, the branch meeting the cone below its foot, tilted and offset
-// branches, the mirrored inclinations (generators running away from x = 0 as well), a cone wider
-// than its inclination, and heights beyond the main body's ends.
+// branches, the mirrored inclinations (generators running away from x = 0 as well), a steep
+// branch, heights beyond the main body's ends, a narrowing branch on a steep cone.
 const Typed Developing[] = {
     {},
     {.YH = "60"},
@@ -51,6 +51,9 @@ const Typed Developing[] = {
     {.YH = "800", .DZ = "150"},
     {.YH = "-40"},
     {.DK1 = "1000", .DK2 = "200", .H = "600", .YH = "250", .DZ = "150", .BETA = "-5", .ALPHA = "90", .T = "96"},
+    // a short wide cone: the developed generators turn past the upright, both ways round
+    {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "90", .T = "28"},
+    {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "-90", .T = "28"},
 };
 
 }  // namespace
