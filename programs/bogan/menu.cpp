@@ -27,30 +27,29 @@ void NewComputation(Program& p) {
     p.InputState = Accepted;
 }
 
-void MenuLoop(Program& p) {
+// One menu: drawn, then its prompt until a choice leaves it.
+void MenuRound(Program& p) {
+    DrawMenu();
     for (;;) {
-        DrawMenu();
-        for (;;) {
-            int choice = ReadMenuChoice(17, pc::cp("Bitte wählen Sie (1/2/3/4) : "), "1234", 50);
-            if (choice == 0) continue;
-            if ((choice == 2 || choice == 3) && p.InputState != Accepted) continue;
-            if (choice == 1) {
-                NewComputation(p);
-                break;
-            }
-            if (choice == 2) {
-                ShowResults(p);
-                break;
-            }
-            if (choice == 3) {
-                PrintResults(p);
-                continue;  // the prompt again over the old menu
-            }
-            // choice 4: the start values are set up again first, so that a program file that
-            // cannot be started leaves no results to view
-            ClearProgramData(p);
-            pc::runProgram("lenkpult.exe");
+        int choice = ReadMenuChoice(17, pc::cp("Bitte wählen Sie (1/2/3/4) : "), "1234", 50);
+        if (choice == 0) continue;
+        if ((choice == 2 || choice == 3) && p.InputState != Accepted) continue;
+        if (choice == 1) {
+            NewComputation(p);
+            return;
         }
+        if (choice == 2) {
+            ShowResults(p);
+            return;
+        }
+        if (choice == 3) {
+            PrintResults(p);
+            continue;  // the prompt again over the old menu
+        }
+        // choice 4: the start values are set up again first, so that a program file that
+        // cannot be started leaves no results to view
+        ClearProgramData(p);
+        pc::runProgram("lenkpult.exe");
     }
 }
 
@@ -66,22 +65,15 @@ void ClearProgramData(Program& p) {
 void OnRunError(int errorNumber) { ShowRunError(errorNumber); }
 
 void MainMenu(Program& p) {
-    bool started = false;
-    for (;;) {
-        try {
-            if (!started) {
-                started = true;
-                InitDisplay(p.Display);
-                SetTextMode();
-                ShowStartBanner();
-                p.Display.FormFeed = 12;
-                p.InputState = NoInput;
-            }
-            MenuLoop(p);
-        } catch (const pc::RunError& e) {
-            OnRunError(e.number);
-        }
-    }
+    RunMainMenu(
+        [&] {
+            InitDisplay(p.Display);
+            SetTextMode();
+            ShowStartBanner();
+            p.Display.FormFeed = 12;
+            p.InputState = NoInput;
+        },
+        [&] { MenuRound(p); }, OnRunError);
 }
 
 }  // namespace bogan

@@ -1,16 +1,12 @@
 #include "bogan.h"
 #include "frames.h"
+#include "skeleton.h"
 
 namespace bogan {
 namespace {
 
 // ALPHA is held in radians after the computation; the listings show degrees.
 float AlphaDegrees(const Program& p) { return p.ALPHA * 180 / 3.14159f; }
-
-void WaitForKey() {
-    pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-    pc::waitKey();
-}
 
 void ShowValuesPage(const Program& p) {
     pc::cls();
@@ -31,7 +27,7 @@ void ShowValuesPage(const Program& p) {
     line(17, "Teilung                 T = ### ", {static_cast<double>(p.T)});
     line(18, "Teilungslänge           TL= ####.# mm", {p.TL});
     line(20, "K-Maß                   K = ####.# mm", {p.K});
-    WaitForKey();
+    WaitForPageKey();
 }
 
 void ShowCoordinateHeading() {
@@ -52,7 +48,7 @@ void ShowCoordinatePages(const Program& p) {
         pc::printAt(row, 24, pc::usingText("X(##)=##### mm", {n, p.X[i]}));
         pc::printAt(row, 42, pc::usingText("Y(##)=##### mm", {n, p.Y[i]}));
         if (row == 20 && i < q) {
-            WaitForKey();
+            WaitForPageKey();
             first = i + 1;
             ShowCoordinateHeading();
         }

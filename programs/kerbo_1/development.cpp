@@ -17,15 +17,6 @@ float RootOfRadicand(float x, float RR) {
 
 }  // namespace
 
-void MinMax(const Table& table, int n, float& Min, float& Max) {
-    Min = 30000;
-    Max = -30000;
-    for (int i = 0; i <= n; ++i) {
-        if (table[i] < Min) Min = table[i];
-        if (table[i] > Max) Max = table[i];
-    }
-}
-
 void ComputeDevelopment(Program& p) {
     const float Pi = 3.1415926f;
     const float s = pc::numValue(p.Thickness);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "minmax.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -44,7 +45,7 @@ void ClearProgramData(Program& p);
 
 void EnterSystemData(Program& p);
 
-void MinMax(const Table& table, int n, float& Min, float& Max);
+using ::MinMax;  // shared with the other programs that draw result tables
 void ComputeDevelopment(Program& p);
 
 void DrawDevelopment(Program& p);

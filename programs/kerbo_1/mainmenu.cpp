@@ -65,27 +65,20 @@ void PrintDevelopment(Program& p) {
 
 void Leave(Program& p) {
     ClearProgramData(p);
-    try {
-        pc::runProgram("lenkpult");
-    } catch (const pc::RunError&) {
-        // still running: the menu and the error display need the display values again
-        SetUp(p);
-        throw;
-    }
+    // still running if this fails: the menu and the error display need the display values again
+    StartProgramOrSetUp("lenkpult", [&] { SetUp(p); });
 }
 
-void RunMenu(Program& p) {
-    for (;;) {
-        DrawMenu();
-        switch (ReadChoice(p)) {
-        case 1: NewComputation(p); break;
-        case 2: ViewDevelopment(p); break;
-        case 3: ShowResults(p); break;
-        case 4: PrintDevelopment(p); break;
-        case 5: PrintResults(p); break;
-        case 6: Leave(p); break;
-        default: break;
-        }
+void MenuRound(Program& p) {
+    DrawMenu();
+    switch (ReadChoice(p)) {
+    case 1: NewComputation(p); break;
+    case 2: ViewDevelopment(p); break;
+    case 3: ShowResults(p); break;
+    case 4: PrintDevelopment(p); break;
+    case 5: PrintResults(p); break;
+    case 6: Leave(p); break;
+    default: break;
     }
 }
 
@@ -99,19 +92,12 @@ void ClearProgramData(Program& p) {
 void OnRunError(Program&, int errorNumber) { ShowRunError(errorNumber); }
 
 void MainMenu(Program& p) {
-    bool started = false;
-    for (;;) {
-        try {
-            if (!started) {
-                started = true;
-                SetUp(p);
-                ShowStartBanner();
-            }
-            RunMenu(p);
-        } catch (const pc::RunError& e) {
-            OnRunError(p, e.number);
-        }
-    }
+    RunMainMenu(
+        [&] {
+            SetUp(p);
+            ShowStartBanner();
+        },
+        [&] { MenuRound(p); }, [&](int errorNumber) { OnRunError(p, errorNumber); });
 }
 
 }  // namespace kerbo_1

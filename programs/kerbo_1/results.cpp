@@ -3,15 +3,11 @@
 
 #include "frames.h"
 #include "kerbo_1.h"
+#include "skeleton.h"
 
 namespace kerbo_1 {
 
 namespace {
-
-void WaitForKey() {
-    while (pc::inkey().empty()) {
-    }
-}
 
 // A string field as wide as the whole thickness text, at least the three places of the form.
 Bytes ThicknessField(const Bytes& Thickness) {
@@ -56,8 +52,7 @@ void ShowResults(Program& p) {
         const std::vector<Bytes> lines = ValueLines(p, false);
         for (int k = 0; k < 9; ++k) pc::printAt(5 + k, 19, lines[k]);
         for (int k = 9; k < 13; ++k) pc::printAt(15 + k - 9, 19, lines[k]);
-        pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-        WaitForKey();
+        WaitForPageKey();
 
         // coordinate pages of 13 points, rows 8 to 20
         for (int first = 0; first <= n;) {
@@ -75,8 +70,7 @@ void ShowResults(Program& p) {
                 if (row == 20) break;
             }
             if (i >= n) break;
-            pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-            WaitForKey();
+            WaitForPageKey();
             first = i + 1;
         }
 

@@ -49,3 +49,34 @@ void WaitForViewKey() {
     pc::printAt(24, 30, "Bitte Taste druecken !");
     pc::waitKey();
 }
+
+void WaitForPageKey() {
+    pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
+    pc::waitKey();
+}
+
+void StartProgramOrSetUp(const Bytes& Name, const std::function<void()>& SetUpAgain) {
+    try {
+        pc::runProgram(Name);
+    } catch (const pc::RunError&) {
+        SetUpAgain();
+        throw;
+    }
+}
+
+void RunMainMenu(const std::function<void()>& StartUp, const std::function<void()>& Menu,
+                 const std::function<void(int)>& OnRunError) {
+    bool started = false;
+    for (;;) {
+        try {
+            // an error in the start-up does not start it again
+            if (!started) {
+                started = true;
+                StartUp();
+            }
+            for (;;) Menu();
+        } catch (const pc::RunError& e) {
+            OnRunError(e.number);
+        }
+    }
+}

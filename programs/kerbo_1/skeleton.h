@@ -1,6 +1,7 @@
-// The main menu and the small prompt screens that every calculation program draws alike.
+// The main menu, its frame and the small prompt screens that every calculation program has alike.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "pc.h"
@@ -23,3 +24,15 @@ void AskPrinterOn();
 
 // The key prompt under a picture view, then any key.
 void WaitForViewKey();
+
+// The key prompt under a page of results, then any key.
+void WaitForPageKey();
+
+// Starts Name in place of this program. When it cannot be started, this one goes on: SetUpAgain
+// gives the cleared data its start values before the run-time error goes on to the handler.
+[[noreturn]] void StartProgramOrSetUp(const pc::Bytes& Name, const std::function<void()>& SetUpAgain);
+
+// The frame of the main menu: StartUp once, then Menu over and over. A run-time error anywhere
+// goes to OnRunError and abandons what was going on; Menu then starts again.
+[[noreturn]] void RunMainMenu(const std::function<void()>& StartUp, const std::function<void()>& Menu,
+                              const std::function<void(int)>& OnRunError);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kerbo_4.h"
+#include "skeleton.h"
 
 namespace kerbo_4 {
 
@@ -32,20 +33,10 @@ void Refuse(Program& p, int col, const Bytes& rule, const Bytes& message, const 
     pc::printAt(10, col, message);
     pc::printAt(11, col, rule);
     p.ComputeCode = code;
-    pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-    pc::waitKey();
+    WaitForPageKey();
 }
 
 }  // namespace
-
-void MinMax(const Table& Arr, int n, float& Min, float& Max) {
-    Min = 30000;
-    Max = -30000;
-    for (int i = 0; i <= n; ++i) {
-        if (Arr[i] > Max) Max = Arr[i];
-        if (Arr[i] < Min) Min = Arr[i];
-    }
-}
 
 void CutCurve(float PI, float DMain, float DBranch, float Base, float Offset, float Angle, int T, int I0, int I1,
               Table& X, Table& Y) {

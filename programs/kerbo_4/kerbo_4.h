@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "minmax.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -54,7 +55,7 @@ void EnterSystemData(Program& p);
 void ComputeDevelopment(Program& p);
 void CutCurve(float PI, float DMain, float DBranch, float Base, float Offset, float Angle, int T, int I0, int I1,
               Table& X, Table& Y);
-void MinMax(const Table& Arr, int n, float& Min, float& Max);
+using ::MinMax;  // shared with the other programs that draw result tables
 
 void DrawBranchDevelopment(const Program& p);
 void DrawShoeDevelopment(const Program& p);

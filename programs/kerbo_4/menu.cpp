@@ -2,6 +2,7 @@
 #include "frames.h"
 #include "kerbo_4.h"
 #include "onrunerror.h"
+#include "skeleton.h"
 
 namespace kerbo_4 {
 
@@ -10,29 +11,18 @@ using pc::Bytes;
 namespace {
 
 void DrawMenu() {
-    static const char* const Entries[6] = {
-        "Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
-        "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
-        "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )",
-    };
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(2, 15, pc::cp("    Programm zur Berechnung der Zuschnittmaße"));
-    pc::printAt(3, 15, pc::cp("         für einen  'ANSCHNITT MIT SCHUH'"));
-    pc::printAt(4, 3, Bytes(75, '_'));
-    for (int k = 1; k <= 6; ++k) pc::printAt(2 * k + 5, 22, Entries[k - 1]);
-    pc::printAt(18, 21, Bytes(39, '_'));
+    DrawMainMenu(pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
+                 pc::cp("         für einen  'ANSCHNITT MIT SCHUH'"),
+                 {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
+                  "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
+                  "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )"},
+                 7, 18);
 }
 
 // Reads the choice; views and printouts only once there are results.
 int ReadChoice(const Program& p) {
     for (;;) {
-        pc::printAt(20, 22, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
-        Bytes k = pc::waitKey();
-        size_t at = k.size() == 1 ? Bytes("123456").find(k) : Bytes::npos;
-        int choice = at == Bytes::npos ? 0 : static_cast<int>(at) + 1;
-        pc::locate(20, 54);
-        pc::printLine(pc::numItem(static_cast<float>(choice)));
+        const int choice = ReadMenuChoice(20, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", 54);
         if (choice == 0) continue;
         if (choice >= 2 && choice <= 5 && p.ResultsReady != "99") continue;
         return choice;
@@ -54,17 +44,10 @@ void NewComputation(Program& p) {
     // the old results go with the old input: a run-time error from here on must not leave
     // them viewable beside half-changed data
     p.ResultsReady.clear();
-    if (p.InputState == "0") {
-        pc::cls();
-        DrawHalfBlockFrame();
-        Bytes key;
-        float choice = 0;
-        AskKey(22, 12, pc::cp("Alte Systemdaten löschen (J/N) ? :"), "jJnN", key, choice);
-        if (key == "j" || key == "J") {
-            pc::printAt(22, 7, Bytes(25, ' '));
-            ClearAllData(p);
-            SetUpAfterClearing(p);
-        }
+    if (p.InputState == "0" && AskClearSystemData()) {
+        pc::printAt(22, 7, Bytes(25, ' '));
+        ClearAllData(p);
+        SetUpAfterClearing(p);
     }
     EnterSystemData(p);
     // a refused computation reopens the form at the field to correct, until one is accepted
@@ -85,13 +68,11 @@ void ViewPictures(const Program& p) {
     pc::cls();
     Frame(p);
     DrawBranchDevelopment(p);
-    pc::printAt(24, 30, "Bitte Taste druecken !");
-    pc::waitKey();
+    WaitForViewKey();
     pc::cls();
     Frame(p);
     DrawShoeDevelopment(p);
-    pc::printAt(24, 30, "Bitte Taste druecken !");
-    pc::waitKey();
+    WaitForViewKey();
     SetTextMode();
 }
 
@@ -113,13 +94,8 @@ void PrintPictures(const Program& p) {
 
 void Leave(Program& p) {
     ClearAllData(p);
-    try {
-        pc::runProgram("lenkpult.exe");
-    } catch (const pc::RunError&) {
-        // the program goes on at its menu: set it up as after clearing, so that it stays usable
-        SetUpAfterClearing(p);
-        throw;
-    }
+    // the program goes on at its menu if this fails: set up as after clearing, it stays usable
+    StartProgramOrSetUp("lenkpult.exe", [&] { SetUpAfterClearing(p); });
 }
 
 void StartUp(Program& p) {
@@ -131,39 +107,27 @@ void StartUp(Program& p) {
     p.Display.FormFeed = 12;
 }
 
+void MenuRound(Program& p) {
+    DrawMenu();
+    switch (ReadChoice(p)) {
+        case 1: NewComputation(p); break;
+        case 2: ViewPictures(p); break;
+        case 3: ShowResults(p); break;
+        case 4: PrintPictures(p); break;
+        case 5: PrintResults(p); break;
+        default: Leave(p); break;
+    }
+}
+
 }  // namespace
 
 void AskToSwitchPrinterOn() {
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(12, 22, " **** Drucker einschalten ****");
-    pc::waitKey();
+    AskPrinterOn();
     pc::cls();
 }
 
 void MainMenu(Program& p) {
-    bool started = false;
-    for (;;) {
-        try {
-            if (!started) {
-                started = true;
-                StartUp(p);
-            }
-            for (;;) {
-                DrawMenu();
-                switch (ReadChoice(p)) {
-                    case 1: NewComputation(p); break;
-                    case 2: ViewPictures(p); break;
-                    case 3: ShowResults(p); break;
-                    case 4: PrintPictures(p); break;
-                    case 5: PrintResults(p); break;
-                    default: Leave(p); break;
-                }
-            }
-        } catch (const pc::RunError& e) {
-            OnRunError(e.number);
-        }
-    }
+    RunMainMenu([&] { StartUp(p); }, [&] { MenuRound(p); }, OnRunError);
 }
 
 }  // namespace kerbo_4

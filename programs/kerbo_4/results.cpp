@@ -4,6 +4,7 @@
 
 #include "frames.h"
 #include "kerbo_4.h"
+#include "skeleton.h"
 
 namespace kerbo_4 {
 
@@ -79,8 +80,7 @@ void TablePages(int last, const std::function<void()>& heading, int col, const s
             }
         }
         if (!more) return;
-        pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-        pc::waitKey();
+        WaitForPageKey();
     }
 }
 

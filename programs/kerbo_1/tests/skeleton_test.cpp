@@ -4,6 +4,7 @@
 
 #include "headless.h"
 #include "skeleton.h"
+#include "tempfolder.h"
 
 namespace hl = pc::headless;
 using pc::Bytes;
@@ -127,6 +128,7 @@ TEST(Skeleton, KeyWaitsTakeOneKey) {
     } cases[] = {
         {"printer", AskPrinterOn, 12, 22, " **** Drucker einschalten ****", true},
         {"view", WaitForViewKey, 24, 30, "Bitte Taste druecken !", false},
+        {"page", WaitForPageKey, 23, 30, pc::cp("Bitte Taste drücken !"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +139,73 @@ TEST(Skeleton, KeyWaitsTakeOneKey) {
         EXPECT_EQ(w.text(c.row, c.col, static_cast<int>(c.text.size())), c.text);
         EXPECT_EQ(w.text(5, 3, 75), c.cleared ? Bytes(75, ' ') : Bytes(75, 'x'));
         EXPECT_EQ(w.at(1, 2), c.cleared ? 222 : 'x');
+    }
+}
+
+// A program that cannot be started: the set-up runs, then the error goes on; one that can: no set-up.
+TEST(Skeleton, StartProgramSetsUpOnlyWhenItFails) {
+    TempFolder empty;
+    struct Case {
+        const char* folder;
+        int error;
+        int setUps;
+        const char* started;
+    } cases[] = {{"", 0, 0, "lenkpult"}, {"empty", 53, 1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        int error = 0, setUps = 0;
+        hl::reset();
+        hl::setProgramFolder(*c.folder ? empty.str() : "");
+        auto r = hl::run([&] {
+            try {
+                StartProgramOrSetUp("lenkpult", [&] { ++setUps; });
+            } catch (const pc::RunError& e) {
+                error = e.number;
+            }
+        });
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(setUps, c.setUps);
+        EXPECT_EQ(r.startedProgram, c.started);
+    }
+}
+
+// Each key is one round of the menu; "e" raises error 11 in it, "s" makes the start-up raise error 5.
+TEST(Skeleton, MainMenuFrameStartsOnceAndGoesOnAfterRunErrors) {
+    struct Case {
+        Bytes keys;
+        int rounds;
+        std::vector<int> errors;
+    } cases[] = {
+        {"abc", 4, {}},              // the fourth round finds no key: the run ends
+        {"aea", 4, {11}},
+        {"ee", 3, {11, 11}},
+        {"sa", 2, {5}},              // a failed start-up is not repeated
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        int startUps = 0, rounds = 0;
+        std::vector<int> errors;
+        hl::reset();
+        hl::keys(c.keys);
+        auto r = hl::run([&] {
+            RunMainMenu(
+                [&] {
+                    ++startUps;
+                    if (c.keys[0] == 's') {
+                        pc::waitKey();
+                        pc::raise(pc::ErrIllegalCall);
+                    }
+                },
+                [&] {
+                    ++rounds;
+                    if (pc::waitKey() == "e") pc::raise(pc::ErrDivisionByZero);
+                },
+                [&](int number) { errors.push_back(number); });
+        });
+        EXPECT_TRUE(r.scriptExhausted);
+        EXPECT_EQ(startUps, 1);
+        EXPECT_EQ(rounds, c.rounds);
+        EXPECT_EQ(errors, c.errors);
     }
 }
 
