@@ -40,28 +40,23 @@ void NewComputation(Program& p) {
 
 void Leave(Program& p) {
     ClearProgramData(p);
-    try {
-        pc::runProgram("lenkpult.exe");
-    } catch (const pc::RunError&) {
-        // still running: the menu and the error display need the display values again
+    // still running when it cannot be started: the menu and the error display need these again
+    StartProgramOrSetUp("lenkpult.exe", [&] {
         InitDisplay(p.Display);
         p.PI = ProgramPi;
-        throw;
-    }
+    });
 }
 
-void RunMenu(Program& p) {
-    for (;;) {
-        DrawMenu();
-        switch (ReadChoice(p)) {
-        case 1: NewComputation(p); break;
-        case 2: kerbo_2::ShowDevelopments(p.Display, p.Results); break;
-        case 3: ShowResults(p); break;
-        case 4: PrintResults(p); break;
-        case 5: PrintPictures(p); break;
-        case 6: Leave(p); break;
-        default: break;
-        }
+void MenuRound(Program& p) {
+    DrawMenu();
+    switch (ReadChoice(p)) {
+    case 1: NewComputation(p); break;
+    case 2: kerbo_2::ShowDevelopments(p.Display, p.Results); break;
+    case 3: ShowResults(p); break;
+    case 4: PrintResults(p); break;
+    case 5: PrintPictures(p); break;
+    case 6: Leave(p); break;
+    default: break;
     }
 }
 
@@ -73,22 +68,15 @@ void ClearProgramData(Program& p) {
 }
 
 void MainMenu(Program& p) {
-    bool started = false;
-    for (;;) {
-        try {
-            if (!started) {
-                started = true;
-                InitDisplay(p.Display);
-                SetTextMode();
-                ShowStartBanner();
-                p.PI = ProgramPi;
-                p.FormFeed = 12;
-            }
-            RunMenu(p);
-        } catch (const pc::RunError& e) {
-            kerbo_2::OnRunError(e.number);
-        }
-    }
+    RunMainMenu(
+        [&] {
+            InitDisplay(p.Display);
+            SetTextMode();
+            ShowStartBanner();
+            p.PI = ProgramPi;
+            p.FormFeed = 12;
+        },
+        [&] { MenuRound(p); }, kerbo_2::OnRunError);
 }
 
 }  // namespace kerbo_3
