@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frames.h"
 #include "kerbo_3.h"
-#include "orderform.h"
+#include "sysform.h"
 
 namespace kerbo_3 {
 
@@ -11,14 +10,7 @@ namespace {
 
 enum Field { FDK1, FDK2, FH, FYH, FDZ, FLS, FVS, FBETA, FALPHA, FT, FieldCount };
 
-struct FieldPlace {
-    int16_t row, width;
-    const char* label;
-    const char* preset;
-    int messageCol, messageBlanks;  // blanked on every way out of the field (0: nothing)
-};
-
-const FieldPlace Fields[FieldCount] = {
+const kerbo_2::FormField Fields[FieldCount] = {
     {5, 6, "Durchmesser (außen)   DK1 : ......  mm", " 400", 48, 25},
     {6, 6, "Durchmesser (außen)   DK2 : ......  mm", " 300", 0, 0},
     {7, 6, "Höhe                   H  : ......  mm", " 700", 0, 0},
@@ -37,8 +29,7 @@ void Message(int row, int col, const char* text) { pc::printAt(row, col, pc::cp(
 
 // Checks the field just left with Down or Enter; a refused value reopens `reopen`. The tests
 // against LS take the top diameter, the offset test the foot diameter.
-bool Refused(const Program& p, Field f, Field& reopen) {
-    reopen = f;
+bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FDK1:
         if (p.DK1 <= 0) return Message(5, 48, "*** Fehler *** "), true;
@@ -69,7 +60,7 @@ bool Refused(const Program& p, Field f, Field& reopen) {
     }
 }
 
-void Store(Program& p, Field f, float value) {
+void Store(Program& p, int f, float value) {
     switch (f) {
     case FDK1: p.DK1 = value; break;
     case FDK2: p.DK2 = value; break;
@@ -100,60 +91,16 @@ void Derive(Program& p) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputState = "0";
-    for (int f = 0; f < FieldCount; ++f) p.FieldText[f] = Fields[f].preset;
-    p.Thickness = " 2";
-
-    for (;;) {
-        ShowTitleBox(pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"));
-        for (int f = 0; f < FieldCount; ++f) {
-            pc::locate(Fields[f].row, 7);
-            pc::printLine(pc::cp(Fields[f].label));
-        }
-        for (int f = 0; f < FieldCount; ++f) pc::printAt(Fields[f].row, 34, p.FieldText[f]);
-
-        Field f = FDK1;
-        if (p.BackToLastField == 44) {
-            p.BackToLastField = 0;
-            f = FLS;
-        }
-        while (f < FieldCount) {
-            float value = 0;
-            p.Nav = 2;
-            EditField(" ", Fields[f].width, p.FieldText[f], value, Fields[f].row, 34, NumericField, p.Nav);
-            Store(p, f, value);
-            if (Fields[f].messageBlanks > 0)
-                pc::printAt(Fields[f].row, Fields[f].messageCol, Bytes(static_cast<size_t>(Fields[f].messageBlanks), ' '));
-            Field reopen = f;
-            if (p.Nav == 3 && Refused(p, f, reopen)) {
-                f = reopen;
-                continue;
-            }
-            if (p.Nav <= 0 || p.Nav >= 25) {
-                p.InputState = "77";
-                Derive(p);
-                return;
-            }
-            if (p.Nav == 1) f = f == FDK1 ? FDK1 : static_cast<Field>(f - 1);
-            else if (p.Nav > 2) f = static_cast<Field>(f + 1);
-        }
-
-        // the order data, again after every K
-        for (;;) {
-            kerbo_2::EnterOrderData(p.OrderNo, p.Material, p.Thickness, p.Quantity, p.Nav, p.NrText,
-                                    std::min({p.DK1, p.DK2, p.DZ}));
-            if (p.Nav == 1) break;
-            pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
-            Bytes key;
-            while (key != "K" && key != "k" && key != "H" && key != "h") key = pc::inkey();
-            pc::printAt(25, 42, key);
-            if (key == "H" || key == "h") {
-                Derive(p);
-                return;
-            }
-        }
-        p.BackToLastField = 44;
-    }
+    // after the order data were left upwards the form goes on at LS, not at its last field
+    const kerbo_2::SystemForm form{Fields,
+                                   FieldCount,
+                                   FLS,
+                                   [&](int f, float value) { Store(p, f, value); },
+                                   [&](int f, int& reopen) { return Refused(p, f, reopen); },
+                                   [&] { return std::min({p.DK1, p.DK2, p.DZ}); },
+                                   [&] { Derive(p); }};
+    kerbo_2::RunSystemForm(form, p.FieldText, p.InputState, p.OrderNo, p.Material, p.Thickness, p.Quantity,
+                           p.BackToLastField, p.Nav, p.NrText);
 }
 
 }  // namespace kerbo_3
