@@ -17,17 +17,18 @@ struct FieldLayout {
     int16_t row, width;
     const char* preset;
     const char* message;  // nullptr: none of its own
-    int16_t messageCol, blankRow, blankCol, blanks;
+    int16_t messageCol;   // the message area, blanked after each input of the field
+    int16_t blanks;
 };
 
 const FieldLayout Fields[FieldCount] = {
-    {"Außendurchmesser       D1 : ......  mm", 5, 6, " 311", "*** Fehler *** (D1 <= 0)", 48, 5, 48, 25},
-    {"Außendurchmesser       D2 : ......  mm", 6, 6, " 300", "*** Fehler *** ", 48, 6, 48, 25},
-    {"Stutzenlänge           LS : ......  mm", 7, 6, " 500", "*** Fehler *** (LS zu klein)", 48, 7, 48, 30},
-    {"Schuhhöhe              S  : ......  mm", 8, 6, " 250", "*** Fehler *** (S zu klein)", 48, 8, 48, 30},
-    {"Versatz                VS : ......  mm", 9, 6, " 0", "*** Fehler *** ", 48, 9, 48, 30},
-    {"Neigung                α  : ......  Grad", 11, 6, " 20", nullptr, 48, 11, 48, 31},
-    {"Teilung  (8,12,..,96)  T  : ..", 12, 2, " 24", "*** Fehler *** (Teilung 8,12,..,96)", 43, 12, 43, 37},
+    {"Außendurchmesser       D1 : ......  mm", 5, 6, " 311", "*** Fehler *** (D1 <= 0)", 48, 25},
+    {"Außendurchmesser       D2 : ......  mm", 6, 6, " 300", "*** Fehler *** ", 48, 25},
+    {"Stutzenlänge           LS : ......  mm", 7, 6, " 500", "*** Fehler *** (LS zu klein)", 48, 30},
+    {"Schuhhöhe              S  : ......  mm", 8, 6, " 250", "*** Fehler *** (S zu klein)", 48, 30},
+    {"Versatz                VS : ......  mm", 9, 6, " 0", "*** Fehler *** ", 48, 30},
+    {"Neigung                α  : ......  Grad", 11, 6, " 20", nullptr, 48, 31},
+    {"Teilung  (8,12,..,96)  T  : ..", 12, 2, " 24", "*** Fehler *** (Teilung 8,12,..,96)", 43, 37},
 };
 
 void StoreValue(Program& p, int f, float value) {
@@ -90,12 +91,12 @@ bool EditFields(Program& p) {
         float value = 0;
         EditField(" ", field.width, p.FieldText[f], value, field.row, 34, NumericField, nav);
         StoreValue(p, f, value);
-        pc::printAt(field.blankRow, field.blankCol, Bytes(static_cast<size_t>(field.blanks), ' '));
+        pc::printAt(field.row, field.messageCol, Bytes(static_cast<size_t>(field.blanks), ' '));
         if (nav == 3) {
             if (f == FieldAlpha) {
                 if (std::fabs(p.ALPHA) > 1.22f) continue;
                 if (BranchTooShort(p)) {
-                    pc::printAt(7, 48, pc::cp(Fields[FieldLS].message));
+                    pc::printAt(Fields[FieldLS].row, Fields[FieldLS].messageCol, pc::cp(Fields[FieldLS].message));
                     f = FieldLS;
                     continue;
                 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 
@@ -251,4 +254,99 @@ TEST(Development, CutCurveSaddleAndWrittenRange) {
         EXPECT_EQ(Y[i], -1) << i;
     }
     EXPECT_NEAR(Y[4], 500, 0.05);
+}
+
+namespace {
+
+bool Finite(const Table& t, int last) {
+    for (int i = 0; i <= last; ++i)
+        if (!std::isfinite(t[i])) return false;
+    return true;
+}
+
+bool HasNoInfinity(const Bytes& text) { return text.find("inf") == Bytes::npos && text.find("nan") == Bytes::npos; }
+
+// Inputs at the limits of what the forms let through: smallest and largest values, D2 from its
+// least to D1, VS at both offset limits, alpha at both ends, LS at the least the alpha check allows.
+std::vector<Input> InputsAtTheFormLimits() {
+    const float PI = 3.14159f;
+    std::vector<Input> v;
+    for (float D1 : {0.03f, 311.f, 999999.f})
+        for (float share : {0.f, 0.5f, 1.f})
+            for (const char* th : {".01", "20"})
+                for (float alpha : {-69.9f, 0.f, 69.9f})
+                    for (bool shortest : {true, false})
+                        for (float S : {0.00001f, 250.f, 999999.f})
+                            for (float side : {-1.f, 0.f, 1.f})
+                                for (float T : {8.f, 96.f}) {
+                                    const float D2 = share == 0 ? 0.02f : D1 * share;
+                                    if (pc::numValue(th) >= D2) continue;  // the order form refuses it
+                                    const float a = PI * alpha / 180;
+                                    const float least = D1 / (2 * std::cos(a)) + std::tan(a) * D2 / 2;
+                                    const float LS = shortest ? least : 999999.f;
+                                    if (least > LS) continue;
+                                    v.push_back({D1, D2, LS, S, side * (D1 - D2) / 2, alpha, T, th});
+                                }
+    return v;
+}
+
+std::string Name(const Input& in) {
+    std::ostringstream o;
+    o << in.D1 << " " << in.D2 << " " << in.LS << " " << in.S << " " << in.VS << " " << in.AlphaDegrees << " "
+      << in.T << " " << in.Thickness;
+    return o.str();
+}
+
+}  // namespace
+
+// Every such input ends in results, a refusal or a run-time error; results are finite, their
+// pictures draw or fail with an error, and their printout holds numbers only.
+TEST(Development, InputsAtTheFormLimitsEndSoundly) {
+    int results = 0, refusals = 0;
+    for (const Input& in : InputsAtTheFormLimits()) {
+        const std::string name = Name(in);
+        auto p = Started();
+        SetInput(*p, in);
+        hl::keys(" ");
+        int error = 0;
+        hl::run([&] {
+            try {
+                ComputeDevelopment(*p);
+            } catch (const pc::RunError& e) {
+                error = e.number;
+            }
+        });
+        if (error != 0) continue;
+        if (!p->ComputeCode.empty()) {
+            ++refusals;
+            EXPECT_TRUE(p->ComputeCode == "88" || p->ComputeCode == "99") << name;
+            continue;
+        }
+        ++results;
+        const int n = static_cast<int>(in.T), half = n / 2 + 2;
+        ASSERT_TRUE(Finite(p->ShoeX, half) && Finite(p->ShoeY1, half) && Finite(p->ShoeY2, half) &&
+                    Finite(p->BranchX, n + 2) && Finite(p->BranchY, n + 2) && Finite(p->ShoeScreenY2, half) &&
+                    Finite(p->BranchScreenY, n + 2))
+            << name;
+        EXPECT_GT(p->SX, 0) << name;
+        EXPECT_GT(p->SY, 0) << name;
+        hl::run([&] {
+            try {
+                pc::screenMode(2);
+                DrawBranchDevelopment(*p);
+                pc::cls();
+                DrawShoeDevelopment(*p);
+            } catch (const pc::RunError&) {
+                // a label off the screen
+            }
+        });
+        pc::screenMode(0);
+        hl::clearPrinter();
+        hl::keys(" ");
+        hl::run([&] { PrintResults(*p); });
+        EXPECT_TRUE(HasNoInfinity(hl::printer())) << name;
+        EXPECT_TRUE(HasNoInfinity(p->BranchSize + p->ShoeSize)) << name;
+    }
+    EXPECT_GT(results, 0);
+    EXPECT_GT(refusals, 0);
 }
