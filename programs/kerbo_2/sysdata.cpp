@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frames.h"
 #include "kerbo_2.h"
-#include "orderform.h"
+#include "sysform.h"
 
 namespace kerbo_2 {
 
@@ -11,14 +10,7 @@ namespace {
 
 enum Field { FD1, FDZ, FLS, FVS, FBETA, FALPHA, FT, FieldCount };
 
-struct FieldPlace {
-    int16_t row, width;
-    const char* label;
-    const char* preset;
-    int messageCol, messageBlanks;  // blanked on every way out of the field (0: nothing)
-};
-
-const FieldPlace Fields[FieldCount] = {
+const FormField Fields[FieldCount] = {
     {5, 6, "Durchmesser (außen)    D1 : ......  mm", " 410", 48, 25},
     {6, 6, "Durchmesser (außen)    DZ : ......  mm", " 222", 0, 0},
     {7, 6, "Stutzenlänge           LS : ......  mm", " 500", 48, 30},
@@ -30,11 +22,10 @@ const FieldPlace Fields[FieldCount] = {
 
 const char* const LsTooSmall = "*** Fehler *** (LS zu klein)";
 
-void Message(Field f, const char* text) { pc::printAt(Fields[f].row, Fields[f].messageCol, pc::cp(text)); }
+void Message(int f, const char* text) { pc::printAt(Fields[f].row, Fields[f].messageCol, pc::cp(text)); }
 
 // Checks the field just left with Down or Enter; a refused value reopens `reopen`.
-bool Refused(const Program& p, Field f, Field& reopen) {
-    reopen = f;
+bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FD1:
         if (p.D1 <= 0) return Message(f, "*** Fehler *** "), true;
@@ -62,7 +53,7 @@ bool Refused(const Program& p, Field f, Field& reopen) {
     }
 }
 
-void Store(Program& p, Field f, float value) {
+void Store(Program& p, int f, float value) {
     switch (f) {
     case FD1: p.D1 = value, p.D2 = value; break;
     case FDZ: p.DZ = value; break;
@@ -90,59 +81,15 @@ void Derive(Program& p) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputState = "0";
-    for (int f = 0; f < FieldCount; ++f) p.FieldText[f] = Fields[f].preset;
-    p.Thickness = " 2";
-
-    for (;;) {
-        ShowTitleBox(pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"));
-        for (int f = 0; f < FieldCount; ++f) {
-            pc::locate(Fields[f].row, 7);
-            pc::printLine(pc::cp(Fields[f].label));
-        }
-        for (int f = 0; f < FieldCount; ++f) pc::printAt(Fields[f].row, 34, p.FieldText[f]);
-
-        Field f = FD1;
-        if (p.BackToLastField == 44) {
-            p.BackToLastField = 0;
-            f = FT;
-        }
-        while (f < FieldCount) {
-            float value = 0;
-            p.Nav = 2;
-            EditField(" ", Fields[f].width, p.FieldText[f], value, Fields[f].row, 34, NumericField, p.Nav);
-            Store(p, f, value);
-            if (Fields[f].messageBlanks > 0)
-                pc::printAt(Fields[f].row, Fields[f].messageCol, Bytes(static_cast<size_t>(Fields[f].messageBlanks), ' '));
-            Field reopen = f;
-            if (p.Nav == 3 && Refused(p, f, reopen)) {
-                f = reopen;
-                continue;
-            }
-            if (p.Nav <= 0 || p.Nav >= 25) {
-                p.InputState = "77";
-                Derive(p);
-                return;
-            }
-            if (p.Nav == 1) f = f == FD1 ? FD1 : static_cast<Field>(f - 1);
-            else if (p.Nav > 2) f = static_cast<Field>(f + 1);
-        }
-
-        // the order data, again after every K
-        for (;;) {
-            EnterOrderData(p.OrderNo, p.Material, p.Thickness, p.Quantity, p.Nav, p.NrText, std::min(p.D1, p.DZ));
-            if (p.Nav == 1) break;
-            pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
-            Bytes key;
-            while (key != "K" && key != "k" && key != "H" && key != "h") key = pc::inkey();
-            pc::printAt(25, 42, key);
-            if (key == "H" || key == "h") {
-                Derive(p);
-                return;
-            }
-        }
-        p.BackToLastField = 44;
-    }
+    const SystemForm form{Fields,
+                          FieldCount,
+                          FT,
+                          [&](int f, float value) { Store(p, f, value); },
+                          [&](int f, int& reopen) { return Refused(p, f, reopen); },
+                          [&] { return std::min(p.D1, p.DZ); },
+                          [&] { Derive(p); }};
+    RunSystemForm(form, p.FieldText, p.InputState, p.OrderNo, p.Material, p.Thickness, p.Quantity, p.BackToLastField,
+                  p.Nav, p.NrText);
 }
 
 }  // namespace kerbo_2

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "fixture.h"
+
+using namespace kerbo_3_test;
+using kerbo_2::RootCandidates;
+using kerbo_2::SpacePoints;
+using kerbo_2::StripWork;
+
+namespace {
+
+const pc::Bytes NoDevelopment = "Keine geschlossene Abwicklung möglich !!!";
+
+bool ShowedNoDevelopment() {
+    for (const auto& w : hl::waits())
+        if (w.text(12, 20, 41) == pc::cp(NoDevelopment)) return true;
+    return false;
+}
+
+// Radius of the main cone at height y, from the mean diameters the computation was given.
+float ConeRadius(const kerbo_3::Program& p, float y) { return p.DK1 / 2 - y * (p.DK1 - p.DK2) / (2 * p.H); }
+
+float Dist3(const SpacePoints& a, int i, const SpacePoints& b, int j) {
+    return std::sqrt((a.x(i) - b.x(j)) * (a.x(i) - b.x(j)) + (a.y(i) - b.y(j)) * (a.y(i) - b.y(j)) +
+                     (a.z(i) - b.z(j)) * (a.z(i) - b.z(j)));
+}
+
+float Dist2(float ax, float ay, float bx, float by) { return std::hypot(ax - bx, ay - by); }
+
+std::string Describe(const Typed& t) {
+    std::string s;
+    for (const pc::Bytes* v : {&t.DK1, &t.DK2, &t.H, &t.YH, &t.DZ, &t.LS, &t.VS, &t.BETA, &t.ALPHA, &t.T})
+        s += (v->empty() ? "-" : *v) + " ";
+    return s;
+}
+
+// Inputs that develop: the presets, the branch meeting the cone below its foot, tilted and offset
+// branches, the mirrored inclinations (generators running away from x = 0 as well), a steep
+// branch, heights beyond the main body's ends, a narrowing branch on a steep cone.
+const Typed Developing[] = {
+    {},
+    {.YH = "60"},
+    {.YH = "400", .DZ = "120", .VS = "40", .BETA = "8", .ALPHA = "60"},
+    {.YH = "200", .DZ = "150", .VS = "-30", .BETA = "3", .ALPHA = "120", .T = "48"},
+    {.ALPHA = "-75"},
+    {.YH = "60", .DZ = "150", .VS = "40", .BETA = "6", .ALPHA = "-100", .T = "8"},
+    {.YH = "500", .DZ = "100", .LS = "600", .BETA = "5", .ALPHA = "25"},
+    {.YH = "800", .DZ = "150"},
+    {.YH = "-40"},
+    {.DK1 = "1000", .DK2 = "200", .H = "600", .YH = "250", .DZ = "150", .BETA = "-5", .ALPHA = "90", .T = "96"},
+    // a short wide cone: the developed generators turn past the upright, both ways round
+    {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "90", .T = "28"},
+    {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "-90", .T = "28"},
+};
+
+}  // namespace
+
+TEST(ConeEntryRoot, TheRootNearestTheSmallEndOnTheConeItself) {
+    // radius at the point of root t: R1 - TanDelta * (Cy + m t)
+    struct Case {
+        const char* what;
+        RootCandidates c;
+        std::optional<float> t;
+    } cases[] = {
+        {"both on the cone: the larger", {-50, 80, 200, 0.1f, 300, 0}, 80},
+        {"order of the roots does not matter", {80, -50, 200, 0.1f, 300, 0}, 80},
+        {"the larger beyond the apex", {40, 90, 200, 0.1f, 1000, 20}, 40},  // 200 - (1000 + 1800) / 10 < 0
+        {"above R1 below the foot", {-190, 230, 200, 0.1f, -100, -1}, 230},
+        {"both beyond the apex", {-30, 30, 200, 0.1f, 2500, 0}, std::nullopt},
+        {"a double root at the apex itself", {0, 0, 200, 0.1f, 2000, 0}, 0},
+        {"cylinder: the larger", {-100, 100, 100, 0, 5000, 0}, 100},
+    };
+    for (const auto& c : cases) {
+        const std::optional<float> t = kerbo_3::ConeEntryRoot(c.c);
+        EXPECT_EQ(t.has_value(), c.t.has_value()) << c.what;
+        if (t && c.t) {
+            EXPECT_EQ(*t, *c.t) << c.what;
+        }
+    }
+}
+
+TEST(ConeEntryRoot, AgreesWithTheRootNotAboveR1WhereThatFindsTheCone) {
+    // the presets never dip below the foot: both choices give the same points
+    kerbo_3::Program p = Computed();
+    ASSERT_EQ(p.ResultsReady, "99");
+    const StripWork& w = p.Results.Strips;
+    for (int i = 0; i <= w.n; ++i) {
+        float Sx = 0, Sy = 0, Sz = 0;
+        int16_t Err = 0;
+        const float th = static_cast<float>(i) * p.PI / w.n * 2, psi = p.PI / 2 - p.ALPHA;
+        const float r2 = (std::tan(p.BETA) * 200 + p.DZ) / 2;
+        const float Qx = p.Xc - std::cos(psi) * 100 - std::sin(th) * std::sin(psi) * r2;
+        const float Qy = std::sin(th) * std::cos(psi) * r2 + p.Yc - std::sin(psi) * 100;
+        const float Qz = std::cos(th) * r2 + p.Zc;
+        kerbo_2::IntersectMainBody(p.DK1, p.DK2, p.H, w.Rim3.x(i), w.Rim3.y(i), w.Rim3.z(i), Qx, Qy, Qz, Sx, Sy, Sz,
+                                   Err, kerbo_2::LargestRootNotAboveR1);
+        ASSERT_EQ(Err, 0);
+        EXPECT_NEAR(Sx, w.Cut3.x(i), 1e-3) << i;
+        EXPECT_NEAR(Sy, w.Cut3.y(i), 1e-3) << i;
+        EXPECT_NEAR(Sz, w.Cut3.z(i), 1e-3) << i;
+    }
+}
+
+TEST(Development, PresetsGiveFortyEightFinePoints) {
+    kerbo_3::Program p = Computed();
+    ASSERT_EQ(p.ResultsReady, "99");
+    EXPECT_FLOAT_EQ(p.DZ, 210);
+    // the second circle 200 tan 4 degrees wider: 223.99, its circumference 703.7, 35 points raised to 48
+    EXPECT_NEAR(std::tan(p.BETA) * 200 + p.DZ, 223.99, 0.01);
+    EXPECT_EQ(p.Results.Strips.n, 48);
+    EXPECT_EQ(p.Results.HalfLast, 12);
+    // A from the middle of the main body's height to the cut point at three quarters of the circle
+    EXPECT_FLOAT_EQ(p.Results.A, std::fabs(700.0f / 2 - p.Results.Strips.Cut3.y(36)));
+    EXPECT_NEAR(p.Results.A, 108.1, 0.05);
+}
+
+TEST(Development, BranchMeetingTheConeBelowItsFootKeepsTheNearSide) {
+    // With YH = 60 the lowest generators reach the cone below y = 0, where its radius exceeds
+    // DK1 / 2; they are about 328 mm long, not the 760 mm to the far side of the cone.
+    kerbo_3::Program p = Computed({.YH = "60"});
+    ASSERT_EQ(p.ResultsReady, "99");
+    const StripWork& w = p.Results.Strips;
+    for (int i = 35; i <= 37; ++i) {
+        EXPECT_LT(w.Cut3.y(i), 0) << i;
+        EXPECT_GT(std::hypot(w.Cut3.x(i), w.Cut3.z(i)), p.DK1 / 2) << i;
+        EXPECT_NEAR(w.Gen(i), 328, 1) << i;
+    }
+}
+
+TEST(Development, StripTrianglesKeepTheirLengthsFromSpace) {
+    for (const Typed& t : Developing) {
+        kerbo_3::Program p = Computed(t);
+        ASSERT_EQ(p.ResultsReady, "99") << Describe(t);
+        const StripWork& w = p.Results.Strips;
+        for (int j = 0; j < w.n; ++j) {
+            // the two triangles of strip j: cut j, rim j, rim j + 1 and cut j, cut j + 1, rim j + 1,
+            // and the other diagonal as well
+            struct Side {
+                const char* name;
+                float space, plane;
+            } sides[] = {
+                {"generator j", Dist3(w.Cut3, j, w.Rim3, j),
+                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineRimX(j), w.FineRimY(j))},
+                {"generator j+1", Dist3(w.Cut3, j + 1, w.Rim3, j + 1),
+                 Dist2(w.FineCutX(j + 1), w.FineCutY(j + 1), w.FineRimX(j + 1), w.FineRimY(j + 1))},
+                {"cut edge", Dist3(w.Cut3, j, w.Cut3, j + 1),
+                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineCutX(j + 1), w.FineCutY(j + 1))},
+                {"rim edge", Dist3(w.Rim3, j, w.Rim3, j + 1),
+                 Dist2(w.FineRimX(j), w.FineRimY(j), w.FineRimX(j + 1), w.FineRimY(j + 1))},
+                {"diagonal", Dist3(w.Cut3, j, w.Rim3, j + 1),
+                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineRimX(j + 1), w.FineRimY(j + 1))},
+                {"other diagonal", Dist3(w.Cut3, j + 1, w.Rim3, j),
+                 Dist2(w.FineCutX(j + 1), w.FineCutY(j + 1), w.FineRimX(j), w.FineRimY(j))},
+            };
+            for (const Side& s : sides)
+                EXPECT_NEAR(s.plane, s.space, 0.05) << s.name << " of strip " << j << ": " << Describe(t);
+        }
+    }
+}
+
+TEST(Development, CutPointsLieOnTheMainConeWhereTheGeneratorFirstMeetsIt) {
+    for (const Typed& t : Developing) {
+        kerbo_3::Program p = Computed(t);
+        ASSERT_EQ(p.ResultsReady, "99") << Describe(t);
+        const StripWork& w = p.Results.Strips;
+        for (int i = 0; i <= w.n; ++i) {
+            const float x = w.Cut3.x(i), y = w.Cut3.y(i), z = w.Cut3.z(i);
+            EXPECT_NEAR(std::hypot(x, z), ConeRadius(p, y), 0.05) << i << ": " << Describe(t);
+            EXPECT_GE(ConeRadius(p, y), 0) << i << ": " << Describe(t);
+            // nothing of the generator between the small end and its cut point is inside the cone
+            for (int k = 1; k < 50; ++k) {
+                const float s = k / 50.0f;
+                const float gx = w.Rim3.x(i) + s * (x - w.Rim3.x(i)), gy = w.Rim3.y(i) + s * (y - w.Rim3.y(i)),
+                            gz = w.Rim3.z(i) + s * (z - w.Rim3.z(i));
+                const float r = ConeRadius(p, gy);
+                EXPECT_FALSE(r > 0 && std::hypot(gx, gz) < r - 0.05) << i << " at " << s << ": " << Describe(t);
+            }
+        }
+    }
+}
+TEST(Development, NoClosedDevelopment) {
+    struct Case {
+        const char* why;
+        Typed t;
+    } cases[] = {
+        {"generators pass beside the cone", {.VS = "200", .BETA = "20"}},
+        {"apex of the branch between its small end and the cone", {.BETA = "-30"}},
+        {"apex, mirrored", {.BETA = "-30", .ALPHA = "-75"}},
+        {"only the mirrored cone above the apex is met", {.YH = "5000", .DZ = "150"}},
+        {"the small end inside the cone far below its foot", {.YH = "-5000"}},
+    };
+    for (const auto& c : cases) {
+        kerbo_3::Program p;
+        RunProgram(p, ComputeWith(c.t) + "x");
+        EXPECT_EQ(p.ResultsReady, "") << c.why;
+        EXPECT_TRUE(ShowedNoDevelopment()) << c.why;
+        EXPECT_EQ(p.Results.Sheet1, "") << c.why;
+        EXPECT_EQ(p.Results.OutlineLast, 0) << c.why;
+        EXPECT_EQ(hl::beeps(), 0) << c.why;
+    }
+}
+
+TEST(Development, AcceptedInputsNeverGiveInfinityOrNotANumber) {
+    // Inputs at the edges of what the form accepts, drawn from these values: the computation
+    // completes with finite values, ends with no closed development, or ends in the run-time
+    // error display. The branch length is just long enough for the form, or 1000 mm more.
+    struct MainBody {
+        const char* DK1;
+        std::vector<const char*> DK2, VS;
+    } bodies[] = {
+        {"10", {"1", "7.5", "9.999"}, {"0", "2.5", "-5"}},
+        {"400", {"1", "300", "399.99"}, {"0", "100", "-200"}},
+        {"999999", {"1", "750000", "999998"}, {"0", "250000", "-499999"}},
+    };
+    const std::vector<const char*> Hs = {"0.0001", "350", "700", "999999"},
+                                   YHs = {"-99999", "-40", "0", "200", "327", "999999"},
+                                   DZs = {"1", "100", "212", "999999"}, BETAs = {"-80", "-10", "0", "4", "80"},
+                                   ALPHAs = {"-160", "-90", "-20", "20", "75", "160"}, Ts = {"8", "96"};
+    std::mt19937 pick(1234);
+    auto any = [&](const std::vector<const char*>& v) { return v[pick() % v.size()]; };
+    int completed = 0, open = 0, errors = 0;
+    for (int k = 0; k < 4000; ++k) {
+        const MainBody& b = bodies[pick() % 3];
+        Typed t{.DK1 = b.DK1, .DK2 = any(b.DK2), .H = any(Hs), .YH = any(YHs), .DZ = any(DZs), .VS = any(b.VS),
+                .BETA = any(BETAs), .ALPHA = any(ALPHAs), .T = any(Ts)};
+        const float a = std::stof(t.ALPHA) * 3.1416f / 180, DK2 = std::stof(t.DK2), DZ = std::stof(t.DZ);
+        const float least = std::max(DK2 / 2, DK2 / (std::sin(a) * 2) + std::cos(a) * DZ / 2);
+        const float LS = std::ceil(least) + (pick() % 2 == 0 ? 1.0f : 1000.0f);
+        if (LS > 999999) continue;
+        t.LS = std::to_string(static_cast<long>(LS));
+        kerbo_3::Program p;
+        RunProgram(p, "1" + FieldKeys(t) + Enter + Enter + Home + ".5" + Enter + Enter + "H" + "x");
+        ASSERT_EQ(hl::screen().text(21, 22, 16), "Bitte w\x84hlen Sie") << Describe(t);  // the form took it
+        if (hl::beeps() > 0) {
+            ++errors;
+            continue;
+        }
+        if (p.ResultsReady != "99") {
+            ++open;
+            EXPECT_TRUE(ShowedNoDevelopment()) << Describe(t);
+            continue;
+        }
+        ++completed;
+        const kerbo_2::Development& r = p.Results;
+        auto finite = [](float v) { return std::isfinite(v); };
+        bool ok = finite(r.TL) && finite(r.A) && finite(r.SX) && finite(r.SY) && finite(r.Area1) && finite(r.Area2);
+        for (int i = 0; i <= 2 * p.T; ++i) ok = ok && finite(r.Ray(i));
+        for (int i = 0; i < p.T; ++i) ok = ok && finite(r.ChordLen(i));
+        for (int i = 0; i <= r.OutlineLast; ++i)
+            ok = ok && finite(r.Outline1.x(i)) && finite(r.Outline1.y(i)) && finite(r.Outline2.x(i)) &&
+                 finite(r.Outline2.y(i)) && finite(r.Screen1.x(i)) && finite(r.Screen1.y(i)) &&
+                 finite(r.Screen2.x(i)) && finite(r.Screen2.y(i));
+        EXPECT_TRUE(ok) << Describe(t);
+    }
+    EXPECT_GT(completed, 50);
+    EXPECT_GT(open, 50);
+    EXPECT_GT(errors, 50);
+    std::printf("completed %d, no development %d, run-time errors %d\n", completed, open, errors);
+}
