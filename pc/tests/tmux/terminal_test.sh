@@ -64,7 +64,8 @@ tmux_keys t C-p y
 n=$((n + 1))
 tmux_wait t "Zahl: $n" 10
 expect_screen "Taste: 121"
-[[ $(tmux_printer | grep -c "Grüße") == 2 ]] || fail "Ctrl-P did not print"
+printed=$(tmux_printer)
+[[ $(grep -c "Grüße" <<<"$printed") == 2 ]] || fail "Ctrl-P did not print"
 
 # --- too small a terminal, then back -------------------------------------------------------
 tmux_resize t 60 20

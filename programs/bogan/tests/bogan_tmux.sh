@@ -46,6 +46,6 @@ else
   tmux_wait $S "Fehler =  53"
   tmux_keys $S 2
   tmux_wait $S "(1/2/3/4) : 2"
-  if tmux_screen $S | grep -q FERTIGUNGSANGABEN; then echo "results shown after the data were cleared"; exit 1; fi
+  if [[ $(tmux_screen $S) == *FERTIGUNGSANGABEN* ]]; then echo "results shown after the data were cleared"; exit 1; fi
 fi
 echo ok

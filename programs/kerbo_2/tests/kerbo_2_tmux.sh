@@ -79,6 +79,6 @@ else
   tmux_wait $S "Neuen Übergang berechnen"
   tmux_keys $S 2
   tmux_wait $S "(1/2/3/4/5/6) :  2"
-  if tmux_screen $S | grep -q Stutzenabwicklung; then echo "pictures shown after the data were cleared"; exit 1; fi
+  if [[ $(tmux_screen $S) == *Stutzenabwicklung* ]]; then echo "pictures shown after the data were cleared"; exit 1; fi
 fi
 echo ok

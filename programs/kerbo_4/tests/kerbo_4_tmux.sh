@@ -73,9 +73,11 @@ tmux_wait $S "**** Drucker einschalten ****"
 tmux_keys $S Space
 tmux_wait_printer "***   ANSCHNITT MIT SCHUH   ***"
 tmux_wait $S "Neuen Anschnitt berechnen"
-tmux_printer | grep -q "Außendurchmesser       D1 :    311 mm" || fail "no outside diameter"
-tmux_printer | grep -q "Schuhabwicklung" || fail "no shoe table"
-tmux_printer | grep -q "X(26) =    939" || fail "no last branch point"
+# read once: a grep that stops early would break the pipe of a long printout
+printed=$(tmux_printer)
+[[ $printed == *"Außendurchmesser       D1 :    311 mm"* ]] || fail "no outside diameter"
+[[ $printed == *"Schuhabwicklung"* ]] || fail "no shoe table"
+[[ $printed == *"X(26) =    939"* ]] || fail "no last branch point"
 [ "$(tail -c 3 "$TMUX_PRN" | od -An -tx1 | tr -d ' \n')" = "0c0d0a" ] || fail "no final page eject"
 
 tmux_keys $S 6
@@ -87,6 +89,6 @@ else
   tmux_wait $S "Programm beenden"
   tmux_keys $S 2
   tmux_wait $S "(1/2/3/4/5/6) : 2"
-  if tmux_screen $S | grep -q "Abwicklung des"; then fail "pictures shown after the data were cleared"; fi
+  if [[ $(tmux_screen $S) == *"Abwicklung des"* ]]; then fail "pictures shown after the data were cleared"; fi
 fi
 echo ok
