@@ -51,8 +51,7 @@ std::string plainDecimal(const std::string& digits, int exp10) {
 }  // namespace
 
 Bytes numText(float v) {
-    if (std::isnan(v)) return " NaN";
-    if (std::isinf(v)) return v < 0 ? "-inf" : " inf";
+    if (!std::isfinite(v)) raise(ErrOverflow);  // no number text of inf or NaN
     if (v == 0) return " 0";
     std::string digits;
     int e = 0;
@@ -151,7 +150,8 @@ namespace {
 std::string roundedDecimal(double v, int decimals, bool& isZero) {
     std::string digits;
     int e = 0;
-    float f = static_cast<float>(std::fabs(v));
+    // a real is single precision: a value beyond its range is an overflow, as inf and NaN are
+    float f = checked(static_cast<float>(std::fabs(v)));
     if (f == 0) {
         digits = "0";
         e = 0;

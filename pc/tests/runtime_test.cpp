@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "pc.h"
 
 using pc::Bytes;
@@ -76,4 +78,21 @@ TEST(CodePage, RoundTripAndGlyphs) {
     EXPECT_EQ(pc::utf8(Bytes("\xda\xc4\xbf")), "┌─┐");
     EXPECT_EQ(pc::utf8(Bytes("\x1b\x07\x0d", 3)), "←•♪");
     for (int c = 0; c < 256; ++c) EXPECT_GE(std::string(pc::glyph(static_cast<unsigned char>(c))).size(), 1u);
+}
+
+TEST(NumberTexts, ValuesWithoutANumberTextAreOverflows) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (float v : {inf, -inf, nan}) {
+        EXPECT_THROW(pc::numText(v), pc::RunError) << v;
+        EXPECT_THROW(pc::numItem(v), pc::RunError) << v;
+    }
+    for (double v : {1e39, -1e300, static_cast<double>(inf), static_cast<double>(nan)}) {
+        try {
+            pc::usingText("#####", {v});
+            ADD_FAILURE() << v;
+        } catch (const pc::RunError& e) {
+            EXPECT_EQ(e.number, pc::ErrOverflow) << v;
+        }
+    }
+    EXPECT_EQ(pc::usingText("##", {3.4e38}), "%340000000000000000000000000000000000000");
 }
