@@ -192,8 +192,8 @@ Bytes formatNumber(double v, int intPlaces, bool point, int decPlaces) {
     bool zero = false;
     std::string t = roundedDecimal(v, decPlaces, zero);
     bool neg = v < 0 && !zero;
-    // a leading zero only where the template has an integer place for it
-    if ((t.empty() || t[0] == '.') && intPlaces > 0) t = "0" + t;
+    // a leading zero only where the template has an integer place left for it beside the sign
+    if ((t.empty() || t[0] == '.') && intPlaces > (neg ? 1 : 0)) t = "0" + t;
     if (point && decPlaces == 0) t += ".";
     if (neg) t = "-" + t;
     size_t width = static_cast<size_t>(intPlaces + (point ? 1 : 0) + decPlaces);

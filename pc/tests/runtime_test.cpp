@@ -51,6 +51,13 @@ TEST(Using, Templates) {
     EXPECT_EQ(usingText("##", {123.0}), "%123");
     EXPECT_EQ(usingText("#.#", {1.15}), "1.2");
     EXPECT_EQ(usingText("#.#", {-0.01}), "0.0");
+    // the sign takes the only integer place, so the zero in front of the point goes
+    EXPECT_EQ(usingText("#.#", {-0.5}), "-.5");
+    EXPECT_EQ(usingText("#.##", {-0.25}), "-.25");
+    EXPECT_EQ(usingText("##.#", {-0.5}), "-0.5");
+    EXPECT_EQ(usingText(".#", {-0.5}), "%-.5");
+    EXPECT_EQ(usingText("#", {-0.4}), "0");
+    EXPECT_EQ(usingText("#", {-1.0}), "%-1");
     EXPECT_EQ(usingText(" ##   \\            \\", {3.0, Bytes("St 37-2")}), "  3   St 37-2       ");
     EXPECT_EQ(usingText("\\  \\", {Bytes("abcdef")}), "abcd");
     EXPECT_EQ(usingText("A=## B=##", {1.0}), "A= 1 B=");
