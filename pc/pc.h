@@ -79,7 +79,7 @@ void color(int fore, int back);
 void cls();                             // clears text cells (and the graphics page in graphics mode)
 void locate(int row, int col);          // 1-based; error 5 outside the screen
 void cursorShape(bool visible, int start = 7, int stop = 7);
-void print(const Bytes& s);             // at the cursor; wraps at column 80, scrolls past row 25
+void print(const Bytes& s);             // at the cursor; wraps past column 80, scrolls past row 25
 void printLine(const Bytes& s = {});    // print, then end the line
 void printAt(int row, int col, const Bytes& s);  // locate + print
 int cursorRow();

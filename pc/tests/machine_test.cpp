@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "headless.h"
 
 namespace hl = pc::headless;
@@ -14,6 +16,46 @@ TEST(Screen, PrintWrapsAndScrolls) {
     auto s = hl::screen();
     EXPECT_EQ(s.text(24, 79, 2), "ab");
     EXPECT_EQ(s.text(25, 1, 1), "c");
+}
+
+TEST(Screen, ColumnEightyWrapsOnlyWhenMoreFollows) {
+    const Bytes row(80, 'x');
+    struct Case {
+        const char* what;
+        std::function<void()> print;
+        int markRow;   // where the mark printed at (1, 1) beforehand stands after the prints
+        int nextRow;   // where the next character printed lands
+        int nextCol;
+    } cases[] = {
+        {"the last cell of row 25", [] { pc::printAt(25, 80, "x"); }, 1, 25, 1},
+        {"a full row 25", [&] { pc::printAt(25, 1, row); }, 1, 25, 1},
+        {"a full row 24 and its line end", [&] { pc::locate(24, 1), pc::printLine(row); }, 1, 25, 1},
+        {"a full row and its line end", [&] { pc::locate(3, 1), pc::printLine(row); }, 1, 4, 1},
+        {"a line end on row 25", [] { pc::locate(25, 1), pc::printLine("x"); }, 0, 25, 1},
+        {"locate after column 80", [] { pc::printAt(25, 80, "x"), pc::locate(25, 80); }, 1, 25, 80},
+    };
+    for (auto& c : cases) {
+        hl::reset();
+        pc::printAt(1, 1, "M");
+        hl::run(c.print);
+        EXPECT_EQ(hl::screen().at(1, 1), c.markRow == 1 ? 'M' : ' ') << c.what;
+        pc::print("N");
+        EXPECT_EQ(hl::screen().at(c.nextRow, c.nextCol), 'N') << c.what;
+    }
+}
+
+TEST(Keyboard, LineInputBackspaceAtColumnEighty) {
+    hl::reset();
+    hl::keys("ab" + pc::key::Backspace + "c" + pc::key::Enter);
+    Bytes text;
+    hl::run([&] {
+        pc::locate(5, 78);
+        text = pc::lineInput("?");
+    });
+    EXPECT_EQ(text, "ac");
+    EXPECT_EQ(hl::waits().at(3).text(5, 78, 3), "?a ");
+    EXPECT_EQ(hl::screen().text(5, 78, 3), "?ac");
+    EXPECT_EQ(hl::screen().text(6, 1, 1), " ");
 }
 
 TEST(Screen, LocateOutsideIsError5) {
