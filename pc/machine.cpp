@@ -132,10 +132,13 @@ void cls() {
 
 void locate(int row, int col) {
     if (row < 1 || row > Rows || col < 1 || col > Cols) raise(ErrIllegalCall);
-    m().row = row;
-    m().col = col;
-    m().wrapPending = false;
-    ++m().seq;
+    auto& s = m();
+    // a prompt that polls re-places the cursor where it stands: no redraw for that
+    if (s.row == row && s.col == col && !s.wrapPending) return;
+    s.row = row;
+    s.col = col;
+    s.wrapPending = false;
+    ++s.seq;
 }
 
 void cursorShape(bool visible, int start, int stop) {
@@ -147,6 +150,7 @@ void cursorShape(bool visible, int start, int stop) {
 }
 
 void print(const Bytes& text) {
+    if (text.empty()) return;
     for (unsigned char c : text) putChar(c);
     ++m().seq;
 }

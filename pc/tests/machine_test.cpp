@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "headless.h"
+#include "machine.h"
 
 namespace hl = pc::headless;
 using pc::Bytes;
@@ -42,6 +43,21 @@ TEST(Screen, ColumnEightyWrapsOnlyWhenMoreFollows) {
         pc::print("N");
         EXPECT_EQ(hl::screen().at(c.nextRow, c.nextCol), 'N') << c.what;
     }
+}
+
+TEST(Screen, PrintingNothingWhereTheCursorStandsIsNoChange) {
+    // a key prompt prints what it polled, mostly nothing, at its echo place: no redraw each poll
+    hl::reset();
+    pc::printAt(12, 58, "x");
+    pc::printAt(12, 58, "");
+    const long seq = pc::detail::m().seq;
+    for (int poll = 0; poll < 3; ++poll) pc::printAt(12, 58, "");
+    EXPECT_EQ(pc::detail::m().seq, seq);
+    pc::printAt(12, 58, "y");
+    EXPECT_GT(pc::detail::m().seq, seq);
+    EXPECT_EQ(hl::screen().cursorCol, 59);
+    pc::locate(12, 58);
+    EXPECT_EQ(hl::screen().cursorCol, 58);
 }
 
 TEST(Keyboard, LineInputBackspaceAtColumnEighty) {
