@@ -206,7 +206,6 @@ Bytes formatNumber(double v, int intPlaces, bool point, int decPlaces) {
 Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args) {
     Bytes out;
     auto arg = args.begin();
-    bool usedField = false;
     for (;;) {
         bool fieldInPass = false;
         for (size_t i = 0; i < tmpl.size();) {
@@ -217,7 +216,7 @@ Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args) {
                             tmpl.find_first_not_of(' ', i + 1) == close;
             if (numStart || strField) {
                 if (arg == args.end()) return out;  // output stops at the first field without a value
-                fieldInPass = usedField = true;
+                fieldInPass = true;
                 if (numStart) {
                     int ip = 0, dp = 0;
                     bool point = false;
@@ -244,7 +243,8 @@ Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args) {
                 ++i;
             }
         }
-        if (arg == args.end() || !fieldInPass || !usedField) return out;
+        // values left over use the template again from its start, as long as it has a field
+        if (arg == args.end() || !fieldInPass) return out;
     }
 }
 
