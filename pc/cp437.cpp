@@ -62,7 +62,6 @@ Bytes cp(const std::string& u) {
         int found = -1;
         for (int c = 128; c < 256 && found < 0; ++c)
             if (seq == Glyphs[c]) found = c;
-        // The second "ß" glyph (code 225) is the German sharp s; "µ" and "·" have twins too.
         out += found >= 0 ? static_cast<char>(found) : '?';
     }
     return out;

@@ -64,17 +64,29 @@ void scroll() {
 
 void newLine() {
     auto& s = m();
+    s.wrapPending = false;
     s.col = 1;
     if (++s.row > Rows) scroll();
 }
 
-void putChar(unsigned char c) {
+void setCell(unsigned char c) {
     auto& s = m();
     int i = (s.row - 1) * Cols + (s.col - 1);
     s.chars[i] = c;
     s.attrs[i] = detail::attribute();
     if (s.mode != 0) detail::drawGlyph(s.row, s.col, c);
-    if (++s.col > Cols) newLine();
+}
+
+// As on the PC, the line wraps only when the next character comes, so that the last cell of
+// row 25 can be written without scrolling and a full row followed by a line end is one line.
+void putChar(unsigned char c) {
+    auto& s = m();
+    if (s.wrapPending) newLine();
+    setCell(c);
+    if (s.col < Cols)
+        ++s.col;
+    else
+        s.wrapPending = true;
 }
 
 }  // namespace
@@ -91,6 +103,7 @@ void screenMode(int mode) {
     if (mode != 0) s.fore = 7, s.back = 0;
     clearCells();
     s.row = s.col = 1;
+    s.wrapPending = false;
     ++s.seq;
 }
 
@@ -113,14 +126,19 @@ void cls() {
     clearCells();
     std::fill(s.pixels.begin(), s.pixels.end(), 0);
     s.row = s.col = 1;
+    s.wrapPending = false;
     ++s.seq;
 }
 
 void locate(int row, int col) {
     if (row < 1 || row > Rows || col < 1 || col > Cols) raise(ErrIllegalCall);
-    m().row = row;
-    m().col = col;
-    ++m().seq;
+    auto& s = m();
+    // a prompt that polls re-places the cursor where it stands: no redraw for that
+    if (s.row == row && s.col == col && !s.wrapPending) return;
+    s.row = row;
+    s.col = col;
+    s.wrapPending = false;
+    ++s.seq;
 }
 
 void cursorShape(bool visible, int start, int stop) {
@@ -132,6 +150,7 @@ void cursorShape(bool visible, int start, int stop) {
 }
 
 void print(const Bytes& text) {
+    if (text.empty()) return;
     for (unsigned char c : text) putChar(c);
     ++m().seq;
 }
@@ -239,12 +258,17 @@ Bytes lineInput(const Bytes& prompt) {
         Bytes k = waitKey();
         if (k == key::Enter) break;
         if (k == key::Backspace) {
-            if (!text.empty() && m().col > 1) {
-                text.pop_back();
-                --m().col;
-                print(" ");
-                --m().col;
-            }
+            auto& s = m();
+            if (text.empty()) continue;
+            if (s.wrapPending)  // the cursor still stands on the last character typed
+                s.wrapPending = false;
+            else if (s.col > 1)
+                --s.col;
+            else
+                continue;
+            text.pop_back();
+            setCell(' ');
+            ++s.seq;
             continue;
         }
         if (k.size() != 1 || static_cast<unsigned char>(k[0]) < 32) continue;

@@ -33,6 +33,7 @@ struct Machine {
     int colorSwitch = 1;
     int fore = 7, back = 0;
     int row = 1, col = 1;
+    bool wrapPending = false;  // a character went into column 80: the next one starts a new line
     bool cursorVisible = false;
     int cursorStart = 7, cursorStop = 7;
     // Graphics: one byte a pixel; mode 3 is also readable as the Hercules page through hercByte.

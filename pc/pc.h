@@ -42,7 +42,8 @@ struct ProgramEnd {
 };
 
 // --- BASIC-style helpers -------------------------------------------------------------------
-Bytes numText(float v);                 // " 12.5", "-3", " .5"; leading blank when not negative
+Bytes numText(float v);                 // " 12.5", "-3", " .5"; leading blank when not negative;
+                                        // error 6 for inf or NaN
 Bytes numItem(float v);                 // numText plus one trailing blank (a plain print item)
 float numValue(const Bytes& text);      // reads a number the way the field editor does (0 if none)
 int16_t cint(double v);                 // nearest whole number, halves to even; error 6 outside 16 bits
@@ -54,7 +55,8 @@ float sgn(float v);
 using UsingArg = std::variant<double, Bytes>;
 // Picture template: "#" digit, "." decimal point, "\  \" string field of that width, everything
 // else printed unchanged. Numbers are right-aligned; a number that does not fit is printed whole
-// behind "%". Exact halves at the last place round away from zero.
+// behind "%". Exact halves at the last place round away from zero. A value beyond the single
+// range (inf and NaN too) is error 6.
 Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args);
 
 // Arithmetic that raises the run-time errors instead of giving inf or NaN.
@@ -77,7 +79,7 @@ void color(int fore, int back);
 void cls();                             // clears text cells (and the graphics page in graphics mode)
 void locate(int row, int col);          // 1-based; error 5 outside the screen
 void cursorShape(bool visible, int start = 7, int stop = 7);
-void print(const Bytes& s);             // at the cursor; wraps at column 80, scrolls past row 25
+void print(const Bytes& s);             // at the cursor; wraps past column 80, scrolls past row 25
 void printLine(const Bytes& s = {});    // print, then end the line
 void printAt(int row, int col, const Bytes& s);  // locate + print
 int cursorRow();

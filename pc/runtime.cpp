@@ -51,8 +51,7 @@ std::string plainDecimal(const std::string& digits, int exp10) {
 }  // namespace
 
 Bytes numText(float v) {
-    if (std::isnan(v)) return " NaN";
-    if (std::isinf(v)) return v < 0 ? "-inf" : " inf";
+    if (!std::isfinite(v)) raise(ErrOverflow);  // no number text of inf or NaN
     if (v == 0) return " 0";
     std::string digits;
     int e = 0;
@@ -151,7 +150,8 @@ namespace {
 std::string roundedDecimal(double v, int decimals, bool& isZero) {
     std::string digits;
     int e = 0;
-    float f = static_cast<float>(std::fabs(v));
+    // a real is single precision: a value beyond its range is an overflow, as inf and NaN are
+    float f = checked(static_cast<float>(std::fabs(v)));
     if (f == 0) {
         digits = "0";
         e = 0;
@@ -192,8 +192,8 @@ Bytes formatNumber(double v, int intPlaces, bool point, int decPlaces) {
     bool zero = false;
     std::string t = roundedDecimal(v, decPlaces, zero);
     bool neg = v < 0 && !zero;
-    // a leading zero only where the template has an integer place for it
-    if ((t.empty() || t[0] == '.') && intPlaces > 0) t = "0" + t;
+    // a leading zero only where the template has an integer place left for it beside the sign
+    if ((t.empty() || t[0] == '.') && intPlaces > (neg ? 1 : 0)) t = "0" + t;
     if (point && decPlaces == 0) t += ".";
     if (neg) t = "-" + t;
     size_t width = static_cast<size_t>(intPlaces + (point ? 1 : 0) + decPlaces);
@@ -206,7 +206,6 @@ Bytes formatNumber(double v, int intPlaces, bool point, int decPlaces) {
 Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args) {
     Bytes out;
     auto arg = args.begin();
-    bool usedField = false;
     for (;;) {
         bool fieldInPass = false;
         for (size_t i = 0; i < tmpl.size();) {
@@ -217,7 +216,7 @@ Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args) {
                             tmpl.find_first_not_of(' ', i + 1) == close;
             if (numStart || strField) {
                 if (arg == args.end()) return out;  // output stops at the first field without a value
-                fieldInPass = usedField = true;
+                fieldInPass = true;
                 if (numStart) {
                     int ip = 0, dp = 0;
                     bool point = false;
@@ -244,7 +243,8 @@ Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args) {
                 ++i;
             }
         }
-        if (arg == args.end() || !fieldInPass || !usedField) return out;
+        // values left over use the template again from its start, as long as it has a field
+        if (arg == args.end() || !fieldInPass) return out;
     }
 }
 

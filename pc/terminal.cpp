@@ -143,6 +143,11 @@ void appendToPrinter(const std::string& path, const Bytes& bytes) {
     struct stat st {};
     bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     bool ok = true;
+    // a printer pipe whose reader has gone is a printer that went off, not the end of the program
+    struct sigaction ignorePipe {}, oldPipe {};
+    ignorePipe.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignorePipe.sa_mask);
+    ::sigaction(SIGPIPE, &ignorePipe, &oldPipe);
     for (size_t done = 0; done < bytes.size();) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
@@ -152,6 +157,7 @@ void appendToPrinter(const std::string& path, const Bytes& bytes) {
         }
         done += static_cast<size_t>(n);
     }
+    ::sigaction(SIGPIPE, &oldPipe, nullptr);
     // a half-written file is taken back, so a failed printout leaves nothing behind
     if (!ok && regular && ::ftruncate(fd, st.st_size) != 0) ok = false;
     if (::close(fd) != 0) ok = false;

@@ -29,6 +29,11 @@ void listMaterials(MaterialList& list) {
         }
     });
     if (!opened) return;
+    // closed on every way out, a read that fails included
+    struct Closing {
+        pc::RecordFile& file;
+        ~Closing() { pc::closeRecords(file); }
+    } closing{file};
     for (int k = 1; k <= ListedRecords; ++k) {
         Bytes record;
         LibraryStatement([&] { record = pc::getRecord(file, k); });
@@ -41,7 +46,6 @@ void listMaterials(MaterialList& list) {
         list.name[static_cast<size_t>(k)] = name;
         list.present[static_cast<size_t>(k)] = true;
     }
-    LibraryStatement([&] { pc::closeRecords(file); });
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "headless.h"
+#include "machine.h"
 
 namespace hl = pc::headless;
 using pc::Bytes;
@@ -14,6 +17,61 @@ TEST(Screen, PrintWrapsAndScrolls) {
     auto s = hl::screen();
     EXPECT_EQ(s.text(24, 79, 2), "ab");
     EXPECT_EQ(s.text(25, 1, 1), "c");
+}
+
+TEST(Screen, ColumnEightyWrapsOnlyWhenMoreFollows) {
+    const Bytes row(80, 'x');
+    struct Case {
+        const char* what;
+        std::function<void()> print;
+        int markRow;   // where the mark printed at (1, 1) beforehand stands after the prints
+        int nextRow;   // where the next character printed lands
+        int nextCol;
+    } cases[] = {
+        {"the last cell of row 25", [] { pc::printAt(25, 80, "x"); }, 1, 25, 1},
+        {"a full row 25", [&] { pc::printAt(25, 1, row); }, 1, 25, 1},
+        {"a full row 24 and its line end", [&] { pc::locate(24, 1), pc::printLine(row); }, 1, 25, 1},
+        {"a full row and its line end", [&] { pc::locate(3, 1), pc::printLine(row); }, 1, 4, 1},
+        {"a line end on row 25", [] { pc::locate(25, 1), pc::printLine("x"); }, 0, 25, 1},
+        {"locate after column 80", [] { pc::printAt(25, 80, "x"), pc::locate(25, 80); }, 1, 25, 80},
+    };
+    for (auto& c : cases) {
+        hl::reset();
+        pc::printAt(1, 1, "M");
+        hl::run(c.print);
+        EXPECT_EQ(hl::screen().at(1, 1), c.markRow == 1 ? 'M' : ' ') << c.what;
+        pc::print("N");
+        EXPECT_EQ(hl::screen().at(c.nextRow, c.nextCol), 'N') << c.what;
+    }
+}
+
+TEST(Screen, PrintingNothingWhereTheCursorStandsIsNoChange) {
+    // a key prompt prints what it polled, mostly nothing, at its echo place: no redraw each poll
+    hl::reset();
+    pc::printAt(12, 58, "x");
+    pc::printAt(12, 58, "");
+    const long seq = pc::detail::m().seq;
+    for (int poll = 0; poll < 3; ++poll) pc::printAt(12, 58, "");
+    EXPECT_EQ(pc::detail::m().seq, seq);
+    pc::printAt(12, 58, "y");
+    EXPECT_GT(pc::detail::m().seq, seq);
+    EXPECT_EQ(hl::screen().cursorCol, 59);
+    pc::locate(12, 58);
+    EXPECT_EQ(hl::screen().cursorCol, 58);
+}
+
+TEST(Keyboard, LineInputBackspaceAtColumnEighty) {
+    hl::reset();
+    hl::keys("ab" + pc::key::Backspace + "c" + pc::key::Enter);
+    Bytes text;
+    hl::run([&] {
+        pc::locate(5, 78);
+        text = pc::lineInput("?");
+    });
+    EXPECT_EQ(text, "ac");
+    EXPECT_EQ(hl::waits().at(3).text(5, 78, 3), "?a ");
+    EXPECT_EQ(hl::screen().text(5, 78, 3), "?ac");
+    EXPECT_EQ(hl::screen().text(6, 1, 1), " ");
 }
 
 TEST(Screen, LocateOutsideIsError5) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "pc.h"
 
 using pc::Bytes;
@@ -49,6 +51,13 @@ TEST(Using, Templates) {
     EXPECT_EQ(usingText("##", {123.0}), "%123");
     EXPECT_EQ(usingText("#.#", {1.15}), "1.2");
     EXPECT_EQ(usingText("#.#", {-0.01}), "0.0");
+    // the sign takes the only integer place, so the zero in front of the point goes
+    EXPECT_EQ(usingText("#.#", {-0.5}), "-.5");
+    EXPECT_EQ(usingText("#.##", {-0.25}), "-.25");
+    EXPECT_EQ(usingText("##.#", {-0.5}), "-0.5");
+    EXPECT_EQ(usingText(".#", {-0.5}), "%-.5");
+    EXPECT_EQ(usingText("#", {-0.4}), "0");
+    EXPECT_EQ(usingText("#", {-1.0}), "%-1");
     EXPECT_EQ(usingText(" ##   \\            \\", {3.0, Bytes("St 37-2")}), "  3   St 37-2       ");
     EXPECT_EQ(usingText("\\  \\", {Bytes("abcdef")}), "abcd");
     EXPECT_EQ(usingText("A=## B=##", {1.0}), "A= 1 B=");
@@ -76,4 +85,21 @@ TEST(CodePage, RoundTripAndGlyphs) {
     EXPECT_EQ(pc::utf8(Bytes("\xda\xc4\xbf")), "┌─┐");
     EXPECT_EQ(pc::utf8(Bytes("\x1b\x07\x0d", 3)), "←•♪");
     for (int c = 0; c < 256; ++c) EXPECT_GE(std::string(pc::glyph(static_cast<unsigned char>(c))).size(), 1u);
+}
+
+TEST(NumberTexts, ValuesWithoutANumberTextAreOverflows) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (float v : {inf, -inf, nan}) {
+        EXPECT_THROW(pc::numText(v), pc::RunError) << v;
+        EXPECT_THROW(pc::numItem(v), pc::RunError) << v;
+    }
+    for (double v : {1e39, -1e300, static_cast<double>(inf), static_cast<double>(nan)}) {
+        try {
+            pc::usingText("#####", {v});
+            ADD_FAILURE() << v;
+        } catch (const pc::RunError& e) {
+            EXPECT_EQ(e.number, pc::ErrOverflow) << v;
+        }
+    }
+    EXPECT_EQ(pc::usingText("##", {3.4e38}), "%340000000000000000000000000000000000000");
 }

@@ -1,5 +1,6 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "terminal.h"
 
@@ -190,6 +192,25 @@ TEST(TerminalPrinter, NotReadyIsError25) {
                                     (d.path / "pipe").string()})  // a pipe nobody reads: off, not a hang
         EXPECT_EQ(errorOf(path, "x\r\n"), pc::ErrDeviceFault) << path;
     EXPECT_FALSE(fs::exists(d.path / "no"));
+}
+
+TEST(TerminalPrinter, PipeWhoseReaderGoesIsError25) {
+    TempDir d;
+    const auto pipe = d.path / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    int writer = ::open(pipe.c_str(), O_WRONLY);  // keeps the read below waiting for the printout
+    ASSERT_GE(reader, 0);
+    ASSERT_GE(writer, 0);
+    ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+    int err = 0;
+    std::thread printout([&] { err = errorOf(pipe, Bytes(1 << 20, 'x')); });  // more than a pipe holds
+    char first = 0;
+    EXPECT_EQ(::read(reader, &first, 1), 1);  // the printout has begun; now the reader goes
+    ::close(reader);
+    ::close(writer);
+    printout.join();
+    EXPECT_EQ(err, pc::ErrDeviceFault);
 }
 
 TEST(TerminalPrinter, FailedWriteLeavesTheFileAsItWas) {

@@ -188,3 +188,24 @@ TEST(SelectMaterial, MissingFileStillKeepsOrTakesATypedName) {
     EXPECT_EQ(typed.material, "AltX");
     EXPECT_FALSE(fs::exists(f.dir / "Material.kal"));
 }
+
+TEST(SelectMaterial, ListThatCannotBeReadIsARunErrorAndLeavesNothingOpen) {
+    Folder f("unreadable");
+    fs::create_directory(f.dir / "Material.kal");  // opens, but every read fails
+    auto openFiles = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto before = openFiles();
+    for (int call = 0; call < 3; ++call) {
+        freshStart();
+        hl::setDataFolder(f.dir.string());
+        hl::keys("0" + key::Enter);
+        Bytes material = "Alt", nrText;
+        int16_t nav = 0;
+        int error = 0;
+        hl::run([&] { error = runErrorOf([&] { SelectMaterial(NrRow, NrCol, nav, material, nrText); }); });
+        EXPECT_NE(error, 0);
+        EXPECT_EQ(material, "Alt");
+    }
+    EXPECT_EQ(openFiles(), before);
+}
