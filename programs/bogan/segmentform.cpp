@@ -1,6 +1,7 @@
 #include "bogan.h"
 #include "frames.h"
 #include "orderdata.h"
+#include "skeleton.h"
 
 namespace bogan {
 namespace {
@@ -102,17 +103,6 @@ int StoreAndCheck(Program& p, int f, float value, int16_t Nav) {
     return -1;
 }
 
-// "(K)orrigieren, (H)auptmenue": true for H.
-bool AskMainMenu() {
-    pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
-    Bytes k;
-    do {
-        k = pc::inkey();
-    } while (k.size() != 1 || Bytes("KkHh").find(k) == Bytes::npos);
-    pc::printAt(25, 42, k);
-    return k == "H" || k == "h";
-}
-
 }  // namespace
 
 void EnterSystemData(Program& p, int16_t& FormState) {
@@ -168,7 +158,7 @@ void EnterSystemData(Program& p, int16_t& FormState) {
         } else {
             FormState = NoInput;
         }
-        if (AskMainMenu()) return;
+        if (AskMainMenuOrCorrect()) return;
     }
 }
 

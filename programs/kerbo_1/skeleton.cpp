@@ -38,6 +38,14 @@ bool AskClearSystemData() {
     return key == "j" || key == "J";
 }
 
+bool AskMainMenuOrCorrect() {
+    pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
+    Bytes key;
+    while (key != "K" && key != "k" && key != "H" && key != "h") key = pc::inkey();
+    pc::printAt(25, 42, key);
+    return key == "H" || key == "h";
+}
+
 void AskPrinterOn() {
     pc::cls();
     DrawHalfBlockFrame();

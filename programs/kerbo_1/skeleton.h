@@ -19,6 +19,10 @@ int ReadMenuChoice(int Row, const pc::Bytes& Prompt, const pc::Bytes& Keys, int 
 // The question whether the old input goes, on a cleared and framed screen: true for "j" or "J".
 bool AskClearSystemData();
 
+// The question after the input forms, at row 25: true for "H" or "h", false for "K" or "k"; any
+// other key is dropped without echo.
+bool AskMainMenuOrCorrect();
+
 // Asks for the printer to be switched on, on a cleared and framed screen, and waits for any key.
 void AskPrinterOn();
 

@@ -117,6 +117,26 @@ TEST(Skeleton, ClearingQuestionTakesOnlyItsKeys) {
     }
 }
 
+// Only K, k, H and h answer; any other key, cursor keys too, is dropped without echo.
+TEST(Skeleton, CorrectionQuestionTakesOnlyItsKeys) {
+    struct Case {
+        Bytes keys;
+        bool mainMenu;
+        Bytes echo;
+    } cases[] = {{"H", true, "H"}, {"h", true, "h"}, {"K", false, "K"}, {"k", false, "k"},
+                 {"x2" + pc::key::Up + "j" + pc::key::Enter + "h", true, "h"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        bool mainMenu = !c.mainMenu;
+        auto r = RunOnKeys(c.keys, [&] { mainMenu = AskMainMenuOrCorrect(); });
+        EXPECT_TRUE(r.returned);
+        EXPECT_EQ(mainMenu, c.mainMenu);
+        auto s = hl::screen();
+        EXPECT_EQ(s.text(25, 1, 44), "   (K)orrigieren, (H)auptmenue [ K/H ] : " + c.echo + "  ");
+        EXPECT_EQ(s.text(23, 1, 80), Bytes(80, 'x'));  // the form stays in view
+    }
+}
+
 // Each takes exactly one key; the printer prompt has a screen of its own, the view keeps its picture.
 TEST(Skeleton, KeyWaitsTakeOneKey) {
     struct Case {
