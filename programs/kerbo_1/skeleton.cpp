@@ -63,6 +63,21 @@ void WaitForPageKey() {
     pc::waitKey();
 }
 
+void ListInPages(int Last, int FirstRow, const std::function<void()>& NewPage,
+                 const std::function<void(int i, int row)>& Line) {
+    NewPage();
+    int first = 0;
+    for (int i = 0; i <= Last; ++i) {
+        const int row = FirstRow + i - first;
+        Line(i, row);
+        if (row == 20 && i < Last) {
+            WaitForPageKey();
+            first = i + 1;
+            NewPage();
+        }
+    }
+}
+
 void StartProgramOrSetUp(const Bytes& Name, const std::function<void()>& SetUpAgain) {
     try {
         pc::runProgram(Name);

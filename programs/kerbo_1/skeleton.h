@@ -32,6 +32,11 @@ void WaitForViewKey();
 // The key prompt under a page of results, then any key.
 void WaitForPageKey();
 
+// Lines 0 to Last from FirstRow down, a page at a time. NewPage clears and heads the screen; a page
+// whose line on row 20 leaves lines over ends with the page key prompt, and the next page follows.
+void ListInPages(int Last, int FirstRow, const std::function<void()>& NewPage,
+                 const std::function<void(int i, int row)>& Line);
+
 // Starts Name in place of this program. When it cannot be started, this one goes on: SetUpAgain
 // gives the cleared data its start values before the run-time error goes on to the handler.
 [[noreturn]] void StartProgramOrSetUp(const pc::Bytes& Name, const std::function<void()>& SetUpAgain);
