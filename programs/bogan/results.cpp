@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "bogan.h"
 #include "frames.h"
 #include "skeleton.h"
@@ -8,8 +10,26 @@ namespace {
 // ALPHA is held in radians after the computation; the listings show degrees.
 float AlphaDegrees(const Program& p) { return p.ALPHA * 180 / 3.14159f; }
 
+// The value lines of the screen and of the printout (there 12 places further right); the K
+// dimension, the last, stands apart.
+std::vector<Bytes> ValueLines(const Program& p) {
+    auto line = [](const char* tmpl, std::initializer_list<pc::UsingArg> args) {
+        return pc::usingText(pc::cp(tmpl), args);
+    };
+    return {
+        line("Rohrdurchmesser (außen) D = ####.# mm", {p.D}),
+        line("Krümmerradius           R = ####.# mm", {p.R}),
+        line("Anzahl der Krümmerteile N = ###", {p.N}),
+        line("Winkel                  ß = ####.# Grad", {p.BETA}),
+        line("Winkel                  α = ####.# Grad", {AlphaDegrees(p)}),
+        line("Abwicklungslänge        U = ####.# mm", {p.U}),
+        line("Teilung                 T = ### ", {static_cast<double>(p.T)}),
+        line("Teilungslänge           TL= ####.# mm", {p.TL}),
+        line("K-Maß                   K = ####.# mm", {p.K}),
+    };
+}
+
 void ShowValuesPage(const Program& p) {
-    pc::cls();
     ShowTitleBox("FERTIGUNGSANGABEN");
     auto line = [](int row, const char* tmpl, std::initializer_list<pc::UsingArg> args) {
         pc::printAt(row, 10, pc::usingText(pc::cp(tmpl), args));
@@ -18,20 +38,13 @@ void ShowValuesPage(const Program& p) {
     line(7, "Werkstoff   : \\         \\", {p.Material});
     line(8, "Blechdicke  : \\   \\ mm", {p.Thickness});
     line(9, "Stückzahl   : \\ \\", {p.Quantity});
-    line(11, "Rohrdurchmesser (außen) D = ####.# mm", {p.D});
-    line(12, "Krümmerradius           R = ####.# mm", {p.R});
-    line(13, "Anzahl der Krümmerteile N = ###", {p.N});
-    line(14, "Winkel                  ß = ####.# Grad", {p.BETA});
-    line(15, "Winkel                  α = ####.# Grad", {AlphaDegrees(p)});
-    line(16, "Abwicklungslänge        U = ####.# mm", {p.U});
-    line(17, "Teilung                 T = ### ", {static_cast<double>(p.T)});
-    line(18, "Teilungslänge           TL= ####.# mm", {p.TL});
-    line(20, "K-Maß                   K = ####.# mm", {p.K});
+    const std::vector<Bytes> values = ValueLines(p);
+    for (int k = 0; k < 8; ++k) pc::printAt(11 + k, 10, values[static_cast<size_t>(k)]);
+    pc::printAt(20, 10, values[8]);
     WaitForPageKey();
 }
 
 void ShowCoordinateHeading() {
-    pc::cls();
     ShowTitleBox("FERTIGUNGSANGABEN");
     pc::printAt(6, 21, pc::cp(" *Anreißmaße für die Segmentfertigung*"));
     pc::printAt(7, 24, "X-Koordinaten       Y-Koordinaten");
@@ -39,20 +52,11 @@ void ShowCoordinateHeading() {
 }
 
 void ShowCoordinatePages(const Program& p) {
-    int q = p.T / 4;
-    int first = 0;
-    ShowCoordinateHeading();
-    for (int i = 0; i <= q; ++i) {
-        int row = 9 + i - first;
-        double n = i;
+    ListInPages(p.T / 4, 9, ShowCoordinateHeading, [&](int i, int row) {
+        const double n = i;
         pc::printAt(row, 24, pc::usingText("X(##)=##### mm", {n, p.X[i]}));
         pc::printAt(row, 42, pc::usingText("Y(##)=##### mm", {n, p.Y[i]}));
-        if (row == 20 && i < q) {
-            WaitForPageKey();
-            first = i + 1;
-            ShowCoordinateHeading();
-        }
-    }
+    });
 }
 
 }  // namespace
@@ -86,16 +90,10 @@ void PrintResults(Program& p) {
     line("            Stückzahl       : \\ \\", {p.Quantity});
     text("");
     text("");
-    line("            Rohrdurchmesser (außen) D = ####.# mm", {p.D});
-    line("            Krümmerradius           R = ####.# mm", {p.R});
-    line("            Anzahl der Krümmerteile N = ###", {p.N});
-    line("            Winkel                  ß = ####.# Grad", {p.BETA});
-    line("            Winkel                  α = ####.# Grad", {AlphaDegrees(p)});
-    line("            Abwicklungslänge        U = ####.# mm", {p.U});
-    line("            Teilung                 T = ### ", {static_cast<double>(p.T)});
-    line("            Teilungslänge           TL= ####.# mm", {p.TL});
+    const std::vector<Bytes> values = ValueLines(p);
+    for (size_t k = 0; k < 8; ++k) pc::lprintLine(Bytes(12, ' ') + values[k]);
     text("");
-    line("            K-Maß                   K = ####.# mm", {p.K});
+    pc::lprintLine(Bytes(12, ' ') + values[8]);
     for (int k = 0; k < 4; ++k) text("");
     text("             *Anreißmaße für die Segmentfertigung*");
     text("               X-Koordinaten       Y-Koordinaten");

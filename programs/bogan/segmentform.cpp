@@ -1,6 +1,7 @@
 #include "bogan.h"
 #include "frames.h"
 #include "orderdata.h"
+#include "skeleton.h"
 
 namespace bogan {
 namespace {
@@ -23,13 +24,17 @@ const FieldSpec Fields[FieldCount] = {
     {"Teilung   (8,12,..,96)   :  ...", 16, 3, " 24"},
 };
 
+// A field text as it stands in front of the editable places: a number text longer than the field
+// is cut at its end, so that it never runs into the unit behind the field.
+Bytes InField(const Bytes& text, int f) { return text.substr(0, 1u + static_cast<size_t>(Fields[f].width)); }
+
 void DrawSegmentForm(const Program& p) {
     ShowTitleBox(pc::cp("++++++++++ EINGABE DER SEGMENTDATEN ++++++++++"));
     for (int f = 0; f < FieldCount; ++f) {
         pc::locate(Fields[f].row, 7);
         pc::printLine(pc::cp(Fields[f].label));
     }
-    for (int f = 0; f < FieldCount; ++f) pc::printAt(Fields[f].row, ValueCol, p.FieldText[f]);
+    for (int f = 0; f < FieldCount; ++f) pc::printAt(Fields[f].row, ValueCol, InField(p.FieldText[f], f));
 }
 
 // β and α are kept in step; the segments between the two end pieces are whole, the end pieces
@@ -46,9 +51,10 @@ void CoupleAfterAlpha(Program& p) {
         p.FieldText[FieldBeta] = pc::numText(pc::checked((2 * p.N - 2) * p.ALPHA));
         p.BETA = pc::numValue(p.FieldText[FieldBeta]);
     }
-    // blanked to the end of the field, so that no digit of a longer old text stays in view
+    // exactly as wide as the field: no digit of a longer old text stays in view, and a longer
+    // new one does not run into the unit
     Bytes shown = p.FieldText[FieldBeta];
-    if (shown.size() < 1u + Fields[FieldBeta].width) shown.resize(1u + Fields[FieldBeta].width, ' ');
+    shown.resize(1u + static_cast<size_t>(Fields[FieldBeta].width), ' ');
     pc::printAt(Fields[FieldBeta].row, ValueCol, shown);
 }
 
@@ -95,17 +101,6 @@ int StoreAndCheck(Program& p, int f, float value, int16_t Nav) {
         break;
     }
     return -1;
-}
-
-// "(K)orrigieren, (H)auptmenue": true for H.
-bool AskMainMenu() {
-    pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
-    Bytes k;
-    do {
-        k = pc::inkey();
-    } while (k.size() != 1 || Bytes("KkHh").find(k) == Bytes::npos);
-    pc::printAt(25, 42, k);
-    return k == "H" || k == "h";
 }
 
 }  // namespace
@@ -163,7 +158,7 @@ void EnterSystemData(Program& p, int16_t& FormState) {
         } else {
             FormState = NoInput;
         }
-        if (AskMainMenu()) return;
+        if (AskMainMenuOrCorrect()) return;
     }
 }
 

@@ -55,24 +55,20 @@ void ShowResults(Program& p) {
         WaitForPageKey();
 
         // coordinate pages of 13 points, rows 8 to 20
-        for (int first = 0; first <= n;) {
-            pc::cls();
-            DrawHalfBlockFrame();
-            pc::printAt(4, 27, "*** Stutzenabwicklung ***");
-            pc::printAt(6, 20, "  X-Koordinaten         Y-Koordinaten ");
-            pc::printAt(7, 20, " ======================================");
-            int i = first;
-            for (; i <= n; ++i) {
-                const int row = 8 + i - first;
+        ListInPages(
+            n, 8,
+            [] {
+                pc::cls();
+                DrawHalfBlockFrame();
+                pc::printAt(4, 27, "*** Stutzenabwicklung ***");
+                pc::printAt(6, 20, "  X-Koordinaten         Y-Koordinaten ");
+                pc::printAt(7, 20, " ======================================");
+            },
+            [&](int i, int row) {
                 const double k = i;
                 pc::printAt(row, 20,
                             pc::usingText("X (##) = ##### mm      Y (##) = ##### mm", {k, p.X[i], k, p.Y2[i]}));
-                if (row == 20) break;
-            }
-            if (i >= n) break;
-            WaitForPageKey();
-            first = i + 1;
-        }
+            });
 
         Bytes key;
         float choice = 0;

@@ -38,6 +38,14 @@ bool AskClearSystemData() {
     return key == "j" || key == "J";
 }
 
+bool AskMainMenuOrCorrect() {
+    pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
+    Bytes key;
+    while (key != "K" && key != "k" && key != "H" && key != "h") key = pc::inkey();
+    pc::printAt(25, 42, key);
+    return key == "H" || key == "h";
+}
+
 void AskPrinterOn() {
     pc::cls();
     DrawHalfBlockFrame();
@@ -53,6 +61,21 @@ void WaitForViewKey() {
 void WaitForPageKey() {
     pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
     pc::waitKey();
+}
+
+void ListInPages(int Last, int FirstRow, const std::function<void()>& NewPage,
+                 const std::function<void(int i, int row)>& Line) {
+    NewPage();
+    int first = 0;
+    for (int i = 0; i <= Last; ++i) {
+        const int row = FirstRow + i - first;
+        Line(i, row);
+        if (row == 20 && i < Last) {
+            WaitForPageKey();
+            first = i + 1;
+            NewPage();
+        }
+    }
 }
 
 void StartProgramOrSetUp(const Bytes& Name, const std::function<void()>& SetUpAgain) {

@@ -19,6 +19,10 @@ int ReadMenuChoice(int Row, const pc::Bytes& Prompt, const pc::Bytes& Keys, int 
 // The question whether the old input goes, on a cleared and framed screen: true for "j" or "J".
 bool AskClearSystemData();
 
+// The question after the input forms, at row 25: true for "H" or "h", false for "K" or "k"; any
+// other key is dropped without echo.
+bool AskMainMenuOrCorrect();
+
 // Asks for the printer to be switched on, on a cleared and framed screen, and waits for any key.
 void AskPrinterOn();
 
@@ -27,6 +31,11 @@ void WaitForViewKey();
 
 // The key prompt under a page of results, then any key.
 void WaitForPageKey();
+
+// Lines 0 to Last from FirstRow down, a page at a time. NewPage clears and heads the screen; a page
+// whose line on row 20 leaves lines over ends with the page key prompt, and the next page follows.
+void ListInPages(int Last, int FirstRow, const std::function<void()>& NewPage,
+                 const std::function<void(int i, int row)>& Line);
 
 // Starts Name in place of this program. When it cannot be started, this one goes on: SetUpAgain
 // gives the cleared data its start values before the run-time error goes on to the handler.

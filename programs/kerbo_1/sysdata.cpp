@@ -4,6 +4,7 @@
 #include "frames.h"
 #include "kerbo_1.h"
 #include "orderdata.h"
+#include "skeleton.h"
 
 namespace kerbo_1 {
 
@@ -126,11 +127,7 @@ void EnterSystemData(Program& p) {
             continue;
         }
 
-        pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
-        Bytes key;
-        while (key != "K" && key != "k" && key != "H" && key != "h") key = pc::inkey();
-        pc::printAt(25, 42, key);
-        if (key == "H" || key == "h") return;
+        if (AskMainMenuOrCorrect()) return;
     }
 }
 

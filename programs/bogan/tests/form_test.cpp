@@ -221,3 +221,22 @@ TEST(SegmentForm, ThicknessBelowTheDiameter) {
 }
 
 }  // namespace
+
+TEST(SegmentForm, CoupledBetaStaysInsideItsField) {
+    // N 4 and α 16.667: β is 6 × 16.667, whose number text is longer than the six places
+    const Bytes coupled = repeat(key::Enter, 2) + entry("4") + key::Enter + entry("16.667");
+    struct Case {
+        const char* what;
+        Bytes keys;  // ending in the T field
+    } cases[] = {
+        {"printed after α", coupled},
+        {"drawn again after Up from the order number", coupled + key::Enter + key::Up},
+    };
+    for (const auto& c : cases) {
+        FormRun r = runForm(c.keys);
+        const auto s = pc::headless::screen();
+        EXPECT_EQ(s.cursorRow, RowT) << c.what;
+        EXPECT_EQ(s.text(RowBeta, 35, 12), " 100.00 Grad") << c.what;
+        EXPECT_EQ(r.p.FieldText[bogan::FieldBeta], " 100.002") << c.what;
+    }
+}

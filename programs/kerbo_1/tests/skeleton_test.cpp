@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "headless.h"
 #include "skeleton.h"
@@ -114,6 +115,57 @@ TEST(Skeleton, ClearingQuestionTakesOnlyItsKeys) {
                                  pc::cp("Alte Systemdaten löschen (J/N) ? :") + Bytes(22, ' ') + "\xdd" +
                                  Bytes(2, ' '));
         EXPECT_EQ(w.text(5, 3, 75), Bytes(75, ' '));
+    }
+}
+
+// Only K, k, H and h answer; any other key, cursor keys too, is dropped without echo.
+TEST(Skeleton, CorrectionQuestionTakesOnlyItsKeys) {
+    struct Case {
+        Bytes keys;
+        bool mainMenu;
+        Bytes echo;
+    } cases[] = {{"H", true, "H"}, {"h", true, "h"}, {"K", false, "K"}, {"k", false, "k"},
+                 {"x2" + pc::key::Up + "j" + pc::key::Enter + "h", true, "h"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        bool mainMenu = !c.mainMenu;
+        auto r = RunOnKeys(c.keys, [&] { mainMenu = AskMainMenuOrCorrect(); });
+        EXPECT_TRUE(r.returned);
+        EXPECT_EQ(mainMenu, c.mainMenu);
+        auto s = hl::screen();
+        EXPECT_EQ(s.text(25, 1, 44), "   (K)orrigieren, (H)auptmenue [ K/H ] : " + c.echo + "  ");
+        EXPECT_EQ(s.text(23, 1, 80), Bytes(80, 'x'));  // the form stays in view
+    }
+}
+
+// A page ends with its line on row 20; the key prompt follows only when lines are left over.
+TEST(Skeleton, ListInPagesBreaksAfterRow20) {
+    struct Case {
+        int last, firstRow;
+        std::vector<int> firstOfPage;  // the line at the top of each page
+    } cases[] = {
+        {12, 8, {0}}, {13, 8, {0, 13}}, {24, 8, {0, 13}}, {96, 8, {0, 13, 26, 39, 52, 65, 78, 91}},
+        {6, 9, {0}},  {11, 9, {0}},     {12, 9, {0, 12}}, {24, 9, {0, 12, 24}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        std::vector<int> firstOfPage;
+        bool pageStarted = false;
+        int lastRow = 0;
+        auto r = RunOnKeys(Bytes(c.firstOfPage.size() - 1, ' '), [&] {
+            ListInPages(
+                c.last, c.firstRow, [&] { pageStarted = true; },
+                [&](int i, int row) {
+                    if (pageStarted) firstOfPage.push_back(i);
+                    pageStarted = false;
+                    lastRow = row;
+                });
+        });
+        EXPECT_TRUE(r.returned);
+        EXPECT_EQ(firstOfPage, c.firstOfPage);
+        EXPECT_EQ(lastRow, c.firstRow + c.last - c.firstOfPage.back());
+        EXPECT_EQ(hl::waits().size(), c.firstOfPage.size() - 1);
+        for (const auto& w : hl::waits()) EXPECT_EQ(w.text(23, 30, 21), pc::cp("Bitte Taste drücken !"));
     }
 }
 
