@@ -5,6 +5,7 @@
 #include "frames.h"
 #include "kerbo_4.h"
 #include "orderdata.h"
+#include "skeleton.h"
 
 namespace kerbo_4 {
 
@@ -138,12 +139,7 @@ void EnterSystemData(Program& p) {
             p.BackToLastField = 44;
             continue;
         }
-        pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
-        Bytes k;
-        do k = pc::inkey();
-        while (k != "K" && k != "k" && k != "H" && k != "h");
-        pc::printAt(25, 42, k);
-        if (k == "H" || k == "h") break;
+        if (AskMainMenuOrCorrect()) break;
     }
     p.ComputeCode.clear();
 }
