@@ -1,70 +1,7 @@
+#include "cutmenu.h"
 #include "kerbo_2.h"
-#include "onrunerror.h"
-#include "skeleton.h"
 
 namespace kerbo_2 {
-
-namespace {
-
-constexpr float ProgramPi = 3.1415926f;
-
-void DrawMenu() {
-    DrawMainMenu(pc::cp("Programm zur Berechnung der Abwicklungsmaße eines"), "       Anschnittes rund/konisch  (2teilig)",
-                 {pc::cp("Neuen Übergang berechnen         ( 1 )"), "Abwicklungsgrafiken betrachten   ( 2 )",
-                  "Berechnungsergebnisse ansehen    ( 3 )", "Berechnungsergebnisse ausdrucken ( 4 )",
-                  "Bilder ausdrucken                ( 5 )", "Programm beenden                 ( 6 )"},
-                 8, 19);
-}
-
-// Views and printouts only once there are results.
-int ReadChoice(const Program& p) {
-    for (;;) {
-        const int choice = ReadMenuChoice(21, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", 55);
-        if (choice == 1 || choice == 6 || (choice != 0 && p.ResultsReady == "99")) return choice;
-    }
-}
-
-// The old input is never kept: every computation starts from cleared data and the presets.
-void NewComputation(Program& p) {
-    ClearProgramData(p);
-    p.PI = ProgramPi;
-    InitDisplay(p.Display);
-    EnterSystemData(p);
-    if (p.InputState == "77") return;
-    AllocateResults(p.Results, p.T);
-    const bool failed = ComputeDevelopment(p.Xc, p.Yc, p.Zc, p.D1, p.D2, p.L, p.DZ, p.BETA, p.ALPHA, p.T, p.PI,
-                                           p.Results, p.Display);
-    if (!failed) p.ResultsReady = "99";
-}
-
-void Leave(Program& p) {
-    ClearProgramData(p);
-    try {
-        pc::runProgram("lenkpult");
-    } catch (const pc::RunError&) {
-        // still running: the menu and the error display need the display values again
-        InitDisplay(p.Display);
-        p.PI = ProgramPi;
-        throw;
-    }
-}
-
-void RunMenu(Program& p) {
-    for (;;) {
-        DrawMenu();
-        switch (ReadChoice(p)) {
-        case 1: NewComputation(p); break;
-        case 2: ShowDevelopments(p.Display, p.Results); break;
-        case 3: ShowResults(p); break;
-        case 4: PrintResults(p); break;
-        case 5: PrintPictures(p.Display, p.Results, p.Print, p.Yc); break;
-        case 6: Leave(p); break;
-        default: break;
-        }
-    }
-}
-
-}  // namespace
 
 void ClearProgramData(Program& p) {
     p = Program{};
@@ -72,22 +9,19 @@ void ClearProgramData(Program& p) {
 }
 
 void MainMenu(Program& p) {
-    bool started = false;
-    for (;;) {
-        try {
-            if (!started) {
-                started = true;
-                InitDisplay(p.Display);
-                SetTextMode();
-                ShowStartBanner();
-                p.PI = ProgramPi;
-                p.FormFeed = 12;
-            }
-            RunMenu(p);
-        } catch (const pc::RunError& e) {
-            OnRunError(e.number);
-        }
-    }
+    const CutMenu menu{"       Anschnittes rund/konisch  (2teilig)",
+                       3.1415926f,
+                       "lenkpult",
+                       [&] { ClearProgramData(p); },
+                       [&] { EnterSystemData(p); },
+                       [&] {
+                           return ComputeDevelopment(p.Xc, p.Yc, p.Zc, p.D1, p.D2, p.L, p.DZ, p.BETA, p.ALPHA, p.T,
+                                                     p.PI, p.Results, p.Display);
+                       },
+                       [&] { ShowResults(p); },
+                       [&] { PrintResults(p); },
+                       [&] { PrintPictures(p.Display, p.Results, p.Print, p.Yc); }};
+    RunCutMenu(p, menu);
 }
 
 }  // namespace kerbo_2

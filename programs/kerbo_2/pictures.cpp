@@ -59,11 +59,11 @@ void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, Hal
     pc::printAt(24, 12, "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + (Half == 1 ? r.Sheet1 : r.Sheet2));
 }
 
-void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc) {
+void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc, int16_t Halves) {
     pc::screenMode(static_cast<int>(Display.GraphicsMode));
     AskPrinterOn();
     pc::cls();
-    SendHalfPictures(2, [&](int16_t h) { DrawHalfForPrinter(Display, r, s, Yc, h); });
+    SendHalfPictures(Halves, [&](int16_t h) { DrawHalfForPrinter(Display, r, s, Yc, h); });
 }
 
 }  // namespace kerbo_2

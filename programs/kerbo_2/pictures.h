@@ -25,7 +25,8 @@ void ShowDevelopments(const DisplayProfile& Display, const Development& r);
 // Half Half in the print layout, with the equal-halves note (when Yc is 0) and the sheet size.
 void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc,
                         int16_t Half);
-// Menu choice 5: the printer prompt and both halves printed.
-void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc);
+// Menu choice 5: the printer prompt and the first Halves halves printed.
+void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc,
+                   int16_t Halves = 2);
 
 }  // namespace kerbo_2

@@ -1,8 +1,7 @@
 #include <algorithm>
-#include <cmath>
 
+#include "branchform.h"
 #include "kerbo_3.h"
-#include "sysform.h"
 
 namespace kerbo_3 {
 
@@ -23,40 +22,18 @@ const kerbo_2::FormField Fields[FieldCount] = {
     {15, 2, "Teilung  (8,12,..,96)  T  : ..", " 24", 43, 37},
 };
 
-const char* const LsTooSmall = "*** Fehler *** (LS zu klein)";
-
-void Message(int row, int col, const char* text) { pc::printAt(row, col, pc::cp(text)); }
-
 // Checks the field just left with Down or Enter; a refused value reopens `reopen`. The tests
-// against LS take the top diameter, the offset test the foot diameter.
+// against LS take the top diameter, the offset test the foot diameter. A too short LS found at
+// the inclination is told beside the inclination; nothing blanks it until the screen is cleared.
 bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FDK1:
-        if (p.DK1 <= 0) return Message(5, 48, "*** Fehler *** "), true;
+        if (p.DK1 <= 0) return pc::printAt(5, 48, pc::cp("*** Fehler *** ")), true;
         return false;
     case FDK2: return p.DK2 >= p.DK1 || p.DK2 <= 0;
     case FH: return p.H <= 0;
-    case FDZ: return p.DZ <= 0;
-    case FLS:
-        if (p.DK2 / 2 >= p.LS) return Message(11, 48, LsTooSmall), true;
-        return false;
-    case FVS: return std::fabs(p.VS) > p.DK1 / 2;
-    case FBETA: return std::fabs(p.BETA) > 80;
-    case FALPHA: {
-        if (std::fabs(p.ALPHA) < 20 || std::fabs(p.ALPHA) > 160) return true;
-        const float a = p.ALPHA * p.PI / 180;
-        if (pc::fdiv(p.DK2, std::sin(a) * 2) + std::cos(a) * p.DZ / 2 > p.LS) {
-            // beside the inclination; nothing blanks it until the screen is cleared
-            Message(14, 48, LsTooSmall);
-            reopen = FLS;
-            return true;
-        }
-        return false;
-    }
-    case FT:
-        if (p.T % 4 != 0 || p.T < 8 || p.T > 96) return Message(15, 43, "*** Fehler *** (Teilung 8,12,..,96)"), true;
-        return false;
-    default: return false;
+    case FYH: return false;
+    default: return kerbo_2::RefusedBranchField(p, Fields, FDZ, f, reopen, {p.DK2, p.DK1, true});
     }
 }
 
@@ -66,24 +43,15 @@ void Store(Program& p, int f, float value) {
     case FDK2: p.DK2 = value; break;
     case FH: p.H = value; break;
     case FYH: p.YH = value; break;
-    case FDZ: p.DZ = value; break;
-    case FLS: p.LS = value; break;
-    case FVS: p.VS = value; break;
-    case FBETA: p.BETA = value; break;
-    case FALPHA: p.ALPHA = value; break;
-    case FT: p.T = pc::cint(pc::intPart(value)); break;
-    default: break;
+    default: kerbo_2::StoreBranchField(p, FDZ, f, value); break;
     }
 }
 
 // The small end's centre and the mean diameters, also when the form was left with End. H and YH
 // stay as entered.
 void Derive(Program& p) {
-    p.Xc = std::sin(p.ALPHA * p.PI / 180) * p.LS;
-    p.Yc = std::cos(p.ALPHA * p.PI / 180) * p.LS + p.YH;
-    p.Zc = p.VS;
+    kerbo_2::DeriveBranch(p, p.YH);
     const float s = pc::numValue(p.Thickness);
-    p.DZ -= s;
     p.DK1 -= s;
     p.DK2 -= s;
 }
@@ -99,8 +67,7 @@ void EnterSystemData(Program& p) {
                                    [&](int f, int& reopen) { return Refused(p, f, reopen); },
                                    [&] { return std::min({p.DK1, p.DK2, p.DZ}); },
                                    [&] { Derive(p); }};
-    kerbo_2::RunSystemForm(form, p.FieldText, p.InputState, p.OrderNo, p.Material, p.Thickness, p.Quantity,
-                           p.BackToLastField, p.Nav, p.NrText);
+    kerbo_2::RunBranchForm(form, p.FieldText, p);
 }
 
 }  // namespace kerbo_3

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
+#include "cut_fixture.h"
 #include "development.h"
 #include "headless.h"
 
@@ -65,12 +67,7 @@ Outcome Compute(const Branch& b, const pc::Bytes& keys = "") {
     return u;
 }
 
-float Dist3(const SpacePoints& p, int i, const SpacePoints& q, int j) {
-    return std::sqrt((p.x(i) - q.x(j)) * (p.x(i) - q.x(j)) + (p.y(i) - q.y(j)) * (p.y(i) - q.y(j)) +
-                     (p.z(i) - q.z(j)) * (p.z(i) - q.z(j)));
-}
-
-float Dist2(float ax, float ay, float bx, float by) { return std::hypot(ax - bx, ay - by); }
+using cut_test::Dist2;
 
 // Signed area, counter-clockwise positive with y pointing up.
 double SignedArea(const PlanePoints& p, int n) {
@@ -163,30 +160,9 @@ TEST(Development, StripTrianglesKeepTheirLengthsFromSpace) {
         ASSERT_FALSE(u.failed) << b.ALPHA << " " << b.BETA;
         ASSERT_EQ(u.error, 0) << b.ALPHA << " " << b.BETA << " " << b.VS;
         ASSERT_FALSE(u.waited) << b.ALPHA << " " << b.BETA << " " << b.VS;
-        StripWork& w = u.r.Strips;
-        for (int j = 0; j < w.n; ++j) {
-            // the two triangles of strip j: cut j, rim j, cut j + 1 and cut j + 1, rim j, rim j + 1
-            struct Side {
-                const char* name;
-                float space, plane;
-            } sides[] = {
-                {"generator j", Dist3(w.Cut3, j, w.Rim3, j),
-                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineRimX(j), w.FineRimY(j))},
-                {"generator j+1", Dist3(w.Cut3, j + 1, w.Rim3, j + 1),
-                 Dist2(w.FineCutX(j + 1), w.FineCutY(j + 1), w.FineRimX(j + 1), w.FineRimY(j + 1))},
-                {"cut edge", Dist3(w.Cut3, j, w.Cut3, j + 1),
-                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineCutX(j + 1), w.FineCutY(j + 1))},
-                {"rim edge", Dist3(w.Rim3, j, w.Rim3, j + 1),
-                 Dist2(w.FineRimX(j), w.FineRimY(j), w.FineRimX(j + 1), w.FineRimY(j + 1))},
-                {"diagonal", Dist3(w.Cut3, j, w.Rim3, j + 1),
-                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineRimX(j + 1), w.FineRimY(j + 1))},
-                {"other diagonal", Dist3(w.Cut3, j + 1, w.Rim3, j),
-                 Dist2(w.FineCutX(j + 1), w.FineCutY(j + 1), w.FineRimX(j), w.FineRimY(j))},
-            };
-            for (const Side& s : sides)
-                EXPECT_NEAR(s.plane, s.space, 0.05) << s.name << " of strip " << j << ", alpha " << b.ALPHA
-                                                    << ", beta " << b.BETA << ", VS " << b.VS;
-        }
+        std::ostringstream what;
+        what << ", alpha " << b.ALPHA << ", beta " << b.BETA << ", VS " << b.VS;
+        cut_test::ExpectStripSidesAsInSpace(u.r.Strips, what.str());
     }
 }
 

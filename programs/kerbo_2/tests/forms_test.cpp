@@ -4,27 +4,18 @@
 
 #include "fixture.h"
 
-namespace key = pc::key;
 using namespace kerbo_2_test;
 using pc::Bytes;
 
 namespace {
 
 hl::Result RunForm(kerbo_2::Program& p, const Bytes& keys) {
-    hl::reset();
-    hl::setDataFolder(KORVELIN_BIN_DIR);
     p.PI = 3.1415926f;
-    hl::keys(keys);
-    return hl::run([&] { kerbo_2::EnterSystemData(p); });
+    return RunFresh(keys, false, [&] { kerbo_2::EnterSystemData(p); });
 }
 
-// The screen when the key of the given field was read: 0 is the first key.
-const hl::Screen& At(size_t k) { return hl::waits().at(k); }
-
-const Bytes Up = key::Up, End = key::End;
 // From the first field to the alpha field, keeping the presets before it.
 const Bytes ToAlpha = Times(5, Enter);
-const Bytes LsTooSmall = "*** Fehler *** (LS zu klein)";
 
 }  // namespace
 

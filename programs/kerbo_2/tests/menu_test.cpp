@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "fixture.h"
 
 namespace key = pc::key;
@@ -17,24 +15,10 @@ void ExpectMenu(const hl::Screen& s) {
     EXPECT_EQ(s.text(2, 15, 49), pc::cp("Programm zur Berechnung der Abwicklungsmaße eines"));
     EXPECT_EQ(s.text(3, 15, 42), "       Anschnittes rund/konisch  (2teilig)");
     EXPECT_EQ(s.text(4, 3, 76), Bytes(75, '_') + "\xdd");
-    const char* entries[] = {
-        "Neuen Übergang berechnen         ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
-        "Berechnungsergebnisse ansehen    ( 3 )", "Berechnungsergebnisse ausdrucken ( 4 )",
-        "Bilder ausdrucken                ( 5 )", "Programm beenden                 ( 6 )",
-    };
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.text(2 * k + 6, 21, 39), " " + pc::cp(entries[k - 1])) << k;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.text(2 * k + 6, 21, 39), " " + pc::cp(MenuEntries[k - 1])) << k;
     EXPECT_EQ(s.text(19, 20, 41), " " + Bytes(39, '_') + " ");
     EXPECT_EQ(s.text(21, 22, 32), pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
 }
-
-std::string EmptyFolder() {
-    auto dir = std::filesystem::temp_directory_path() / "kerbo_2_no_programs";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
-const Bytes NoDevelopment = "Keine geschlossene Abwicklung möglich !!!";
 
 }  // namespace
 
@@ -52,12 +36,7 @@ TEST(Menu, BannerThenFramedMenu) {
 TEST(Menu, ViewsAndPrintoutsRefusedBeforeAComputation) {
     kerbo_2::Program p;
     RunProgram(p, "2345" "7" + key::Up);
-    const auto& w = hl::waits();
-    ASSERT_EQ(w.size(), 6u);
-    for (size_t k = 1; k < w.size(); ++k) {
-        ExpectMenu(w[k]);
-        EXPECT_EQ(w[k].text(21, 55, 3), " " + Bytes(1, "23450"[k - 1]) + " ") << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectChoicesRefused(ExpectMenu));
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 0 ");
     EXPECT_TRUE(hl::printer().empty());
 }
@@ -111,13 +90,7 @@ TEST(Menu, NoClosedDevelopmentLeavesTheViewsRefused) {
     RunProgram(p, "1" + Times(3, Enter) + Home + "200" + Enter + Home + "40" + Enter + Times(2, Enter) +
                       Times(4, Enter) + "H" + "x" + "2345");
     EXPECT_EQ(p.ResultsReady, "");
-    const auto& w = hl::waits();
-    const hl::Screen& message = w[w.size() - 5];  // the key that ends the message
-    EXPECT_EQ(message.text(12, 20, 41), pc::cp(NoDevelopment));
-    EXPECT_EQ(message.text(13, 20, 38), pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
-    EXPECT_EQ(message.text(23, 30, 21), pc::cp("Bitte Taste drücken !"));
-    for (size_t k = w.size() - 3; k < w.size(); ++k) ExpectMenu(w[k]);
-    EXPECT_EQ(hl::screen().text(21, 55, 3), " 5 ");
+    ExpectNoDevelopmentThenRefusals(ExpectMenu);
 }
 
 TEST(Menu, ConeWithItsApexBeforeThePipeHasNoClosedDevelopment) {
@@ -171,7 +144,7 @@ TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     kerbo_2::Program p;
     hl::reset();
     hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::setProgramFolder(EmptyFolder());
+    hl::setProgramFolder(EmptyFolder("kerbo_2_no_programs"));
     hl::keys(ComputePresets + "6" + "2");
     auto r = hl::run([&] { kerbo_2::MainMenu(p); });
     EXPECT_TRUE(r.scriptExhausted);

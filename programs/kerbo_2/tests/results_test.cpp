@@ -34,24 +34,6 @@ std::vector<Seen> Walk(kerbo_2::Program& p, const Bytes& keys) {
 
 bool operator==(const Seen& a, const Seen& b) { return a.page == b.page && a.half == b.half && a.full == b.full; }
 
-std::vector<Bytes> PrinterLines() {
-    std::vector<Bytes> lines;
-    const Bytes& out = hl::printer();
-    size_t at = 0;
-    for (size_t end = out.find("\r\n"); end != Bytes::npos; at = end + 2, end = out.find("\r\n", at))
-        lines.push_back(out.substr(at, end - at));
-    if (at < out.size()) lines.push_back(out.substr(at));
-    return lines;
-}
-
-const Bytes FF = "\x0c";
-
-// The screen shows the text (UTF-8 here) at row, column.
-::testing::AssertionResult Shows(const hl::Screen& s, int row, int col, const std::string& utf8) {
-    const Bytes t = pc::cp(utf8), there = s.text(row, col, static_cast<int>(t.size()));
-    if (there == t) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << ": \"" << pc::utf8(there) << "\"";
-}
 
 }  // namespace
 

@@ -4,25 +4,16 @@
 
 #include "fixture.h"
 
-namespace key = pc::key;
 using namespace kerbo_3_test;
 using pc::Bytes;
 
 namespace {
 
 hl::Result RunForm(kerbo_3::Program& p, const Bytes& keys) {
-    hl::reset();
-    hl::setDataFolder(KORVELIN_BIN_DIR);
     p.PI = 3.1416f;
-    hl::keys(keys);
-    return hl::run([&] { kerbo_3::EnterSystemData(p); });
+    return RunFresh(keys, false, [&] { kerbo_3::EnterSystemData(p); });
 }
 
-// The screen when key k was read: 0 is the first key.
-const hl::Screen& At(size_t k) { return hl::waits().at(k); }
-
-const Bytes Up = key::Up, End = key::End;
-const Bytes LsTooSmall = "*** Fehler *** (LS zu klein)";
 const Bytes AllFields = Times(10, Enter);
 
 }  // namespace

@@ -7,12 +7,9 @@
 
 using namespace kerbo_3_test;
 using kerbo_2::RootCandidates;
-using kerbo_2::SpacePoints;
 using kerbo_2::StripWork;
 
 namespace {
-
-const pc::Bytes NoDevelopment = "Keine geschlossene Abwicklung möglich !!!";
 
 bool ShowedNoDevelopment() {
     for (const auto& w : hl::waits())
@@ -22,13 +19,6 @@ bool ShowedNoDevelopment() {
 
 // Radius of the main cone at height y, from the mean diameters the computation was given.
 float ConeRadius(const kerbo_3::Program& p, float y) { return p.DK1 / 2 - y * (p.DK1 - p.DK2) / (2 * p.H); }
-
-float Dist3(const SpacePoints& a, int i, const SpacePoints& b, int j) {
-    return std::sqrt((a.x(i) - b.x(j)) * (a.x(i) - b.x(j)) + (a.y(i) - b.y(j)) * (a.y(i) - b.y(j)) +
-                     (a.z(i) - b.z(j)) * (a.z(i) - b.z(j)));
-}
-
-float Dist2(float ax, float ay, float bx, float by) { return std::hypot(ax - bx, ay - by); }
 
 std::string Describe(const Typed& t) {
     std::string s;
@@ -134,30 +124,7 @@ TEST(Development, StripTrianglesKeepTheirLengthsFromSpace) {
     for (const Typed& t : Developing) {
         kerbo_3::Program p = Computed(t);
         ASSERT_EQ(p.ResultsReady, "99") << Describe(t);
-        const StripWork& w = p.Results.Strips;
-        for (int j = 0; j < w.n; ++j) {
-            // the two triangles of strip j: cut j, rim j, rim j + 1 and cut j, cut j + 1, rim j + 1,
-            // and the other diagonal as well
-            struct Side {
-                const char* name;
-                float space, plane;
-            } sides[] = {
-                {"generator j", Dist3(w.Cut3, j, w.Rim3, j),
-                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineRimX(j), w.FineRimY(j))},
-                {"generator j+1", Dist3(w.Cut3, j + 1, w.Rim3, j + 1),
-                 Dist2(w.FineCutX(j + 1), w.FineCutY(j + 1), w.FineRimX(j + 1), w.FineRimY(j + 1))},
-                {"cut edge", Dist3(w.Cut3, j, w.Cut3, j + 1),
-                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineCutX(j + 1), w.FineCutY(j + 1))},
-                {"rim edge", Dist3(w.Rim3, j, w.Rim3, j + 1),
-                 Dist2(w.FineRimX(j), w.FineRimY(j), w.FineRimX(j + 1), w.FineRimY(j + 1))},
-                {"diagonal", Dist3(w.Cut3, j, w.Rim3, j + 1),
-                 Dist2(w.FineCutX(j), w.FineCutY(j), w.FineRimX(j + 1), w.FineRimY(j + 1))},
-                {"other diagonal", Dist3(w.Cut3, j + 1, w.Rim3, j),
-                 Dist2(w.FineCutX(j + 1), w.FineCutY(j + 1), w.FineRimX(j), w.FineRimY(j))},
-            };
-            for (const Side& s : sides)
-                EXPECT_NEAR(s.plane, s.space, 0.05) << s.name << " of strip " << j << ": " << Describe(t);
-        }
+        ExpectStripSidesAsInSpace(p.Results.Strips, ": " + Describe(t));
     }
 }
 

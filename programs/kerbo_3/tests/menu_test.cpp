@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "fixture.h"
 
@@ -17,24 +16,10 @@ void ExpectMenu(const hl::Screen& s) {
     EXPECT_EQ(s.text(2, 15, 49), pc::cp("Programm zur Berechnung der Abwicklungsmaße eines"));
     EXPECT_EQ(s.text(3, 15, 47), "  Anschnittes konisch/konisch(rund)  (2teilig) ");
     EXPECT_EQ(s.text(4, 3, 75), Bytes(75, '_'));
-    const char* entries[] = {
-        "Neuen Übergang berechnen         ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
-        "Berechnungsergebnisse ansehen    ( 3 )", "Berechnungsergebnisse ausdrucken ( 4 )",
-        "Bilder ausdrucken                ( 5 )", "Programm beenden                 ( 6 )",
-    };
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.text(2 * k + 6, 22, 38), pc::cp(entries[k - 1])) << k;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.text(2 * k + 6, 22, 38), pc::cp(MenuEntries[k - 1])) << k;
     EXPECT_EQ(s.text(19, 21, 39), Bytes(39, '_'));
     EXPECT_EQ(s.text(21, 22, 32), pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
 }
-
-std::string EmptyFolder() {
-    auto dir = std::filesystem::temp_directory_path() / ("kerbo_3_no_programs_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
-const Bytes NoDevelopment = "Keine geschlossene Abwicklung möglich !!!";
 
 }  // namespace
 
@@ -52,12 +37,7 @@ TEST(Menu, BannerThenFramedMenu) {
 TEST(Menu, ViewsAndPrintoutsRefusedBeforeAComputation) {
     kerbo_3::Program p;
     RunProgram(p, "2345" "7" + key::Up);
-    const auto& w = hl::waits();
-    ASSERT_EQ(w.size(), 6u);
-    for (size_t k = 1; k < w.size(); ++k) {
-        ExpectMenu(w[k]);
-        EXPECT_EQ(w[k].text(21, 55, 3), " " + Bytes(1, "23450"[k - 1]) + " ") << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectChoicesRefused(ExpectMenu));
     EXPECT_TRUE(hl::printer().empty());
 }
 
@@ -110,13 +90,7 @@ TEST(Menu, NoClosedDevelopmentLeavesTheViewsRefused) {
     // a wide cone offset by 200 passes beside the main cone
     RunProgram(p, ComputeWith({.VS = "200", .BETA = "20"}) + "x" + "2345");
     EXPECT_EQ(p.ResultsReady, "");
-    const auto& w = hl::waits();
-    const hl::Screen& message = w[w.size() - 5];  // the key that ends the message
-    EXPECT_EQ(message.text(12, 20, 41), pc::cp(NoDevelopment));
-    EXPECT_EQ(message.text(13, 20, 38), pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
-    EXPECT_EQ(message.text(23, 30, 21), pc::cp("Bitte Taste drücken !"));
-    for (size_t k = w.size() - 3; k < w.size(); ++k) ExpectMenu(w[k]);
-    EXPECT_EQ(hl::screen().text(21, 55, 3), " 5 ");
+    ExpectNoDevelopmentThenRefusals(ExpectMenu);
 }
 
 TEST(Menu, RunTimeErrorOfADegenerateGeometryEndsAtTheMenu) {
@@ -144,7 +118,7 @@ TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     kerbo_3::Program p;
     hl::reset();
     hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::setProgramFolder(EmptyFolder());
+    hl::setProgramFolder(EmptyFolder("kerbo_3_no_programs"));
     hl::keys(ComputePresets + "6" + "2");
     auto r = hl::run([&] { kerbo_3::MainMenu(p); });
     EXPECT_TRUE(r.scriptExhausted);

@@ -12,18 +12,12 @@ namespace {
 // Inputs whose small-end centre comes out at exactly y = 0.
 const Typed AtZero = {.YH = "90.43", .LS = "742", .ALPHA = "97"};
 
-std::vector<Bytes> PrinterLines() {
-    std::vector<Bytes> lines;
-    const Bytes& out = hl::printer();
-    size_t at = 0;
-    for (size_t end = out.find("\r\n"); end != Bytes::npos; at = end + 2, end = out.find("\r\n", at))
-        lines.push_back(out.substr(at, end - at));
-    if (at < out.size()) lines.push_back(out.substr(at));
+// The printer's lines, the reset at the start left out.
+std::vector<Bytes> LinesAfterReset() {
+    std::vector<Bytes> lines = PrinterLines();
     if (!lines.empty() && lines[0].substr(0, 2) == "\x1b@") lines[0] = lines[0].substr(2);
     return lines;
 }
-
-const Bytes FF = "\x0c";
 
 size_t Count(const std::vector<Bytes>& lines, const Bytes& text) {
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const Bytes& l) {
@@ -34,7 +28,7 @@ size_t Count(const std::vector<Bytes>& lines, const Bytes& text) {
 std::vector<Bytes> PrintedResults(kerbo_3::Program& p) {
     hl::clearPrinter();
     Then("x", [&] { kerbo_3::PrintResults(p); });
-    return PrinterLines();
+    return LinesAfterReset();
 }
 
 // The section headings seen at each key read while paging with the given keys.

@@ -1,0 +1,26 @@
+// The main menu of the conical cuts: the same six choices, the start-up and the way out; each
+// program gives its title, its pi and the routines that know its main body.
+#pragma once
+
+#include <functional>
+
+#include "branchcut.h"
+#include "pc.h"
+
+namespace kerbo_2 {
+
+struct CutMenu {
+    pc::Bytes Title2;       // the menu's second title line
+    float Pi;               // the program's value of pi, set again with every clearing
+    pc::Bytes MenuProgram;  // started by choice 6
+    std::function<void()> ClearProgramData;
+    std::function<void()> EnterSystemData;
+    std::function<bool()> ComputeDevelopment;  // true when there is no closed development
+    std::function<void()> ShowResults, PrintResults, PrintPictures;
+};
+
+// The banner once, then the menu over and over; a run-time error shows its number and the menu
+// comes again.
+[[noreturn]] void RunCutMenu(BranchCut& p, const CutMenu& m);
+
+}  // namespace kerbo_2
