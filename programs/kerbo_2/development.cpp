@@ -1,5 +1,6 @@
 #include "development.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frames.h"
@@ -226,6 +227,11 @@ bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, f
         }
     }
     return false;
+}
+
+bool HalvesAlike(const Development& r) {
+    return std::fabs(r.Area1 - r.Area2) <= 0.001f * std::max(std::fabs(r.Area1), std::fabs(r.Area2)) &&
+           r.Sheet1 == r.Sheet2;
 }
 
 }  // namespace kerbo_2

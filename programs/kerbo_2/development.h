@@ -47,6 +47,9 @@ struct Development {
     StripWork Strips;
 };
 
+// Both developed halves have the same area (to 0.1 %) and need the same sheet.
+bool HalvesAlike(const Development& r);
+
 // The result tables for T divisions.
 void AllocateResults(Development& r, int16_t T);
 

@@ -20,7 +20,7 @@ void MainMenu(Program& p) {
                        },
                        [&] { ShowResults(p); },
                        [&] { PrintResults(p); },
-                       [&] { PrintPictures(p.Display, p.Results, p.Print, p.Yc); }};
+                       [&] { PrintPictures(p.Display, p.Results, p.Print, p.Yc == 0); }};
     RunCutMenu(p, menu);
 }
 

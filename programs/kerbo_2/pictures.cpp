@@ -36,7 +36,7 @@ void ShowDevelopments(const DisplayProfile& Display, const Development& r) {
     });
 }
 
-void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc,
+void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, HalfPrintState& s, bool EqualHalves,
                         int16_t Half) {
     if (s.LayoutReady != 99) {
         s.Layout = MakePrintLayout(Display, r.SX * 1, r.SY * 1.6f);
@@ -54,16 +54,16 @@ void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, Hal
     pc::printAt(1, 20, ScreenTitles[Half - 1]);
     DrawPrintAxes(Display, l);
     DrawHalfFigure(Display, Half == 1 ? s.PrintOutline1 : s.PrintOutline2, r.OutlineLast, Half);
-    const bool equalHalves = Yc == 0;
-    pc::printAt(23, 12, equalHalves ? "Abwicklung 1. Haelfte = Abwicklung 2. Haelfte" : "");
+    pc::printAt(23, 12, EqualHalves ? "Abwicklung 1. Haelfte = Abwicklung 2. Haelfte" : "");
     pc::printAt(24, 12, "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + (Half == 1 ? r.Sheet1 : r.Sheet2));
 }
 
-void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc, int16_t Halves) {
+void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, bool EqualHalves,
+                   int16_t Halves) {
     pc::screenMode(static_cast<int>(Display.GraphicsMode));
     AskPrinterOn();
     pc::cls();
-    SendHalfPictures(Halves, [&](int16_t h) { DrawHalfForPrinter(Display, r, s, Yc, h); });
+    SendHalfPictures(Halves, [&](int16_t h) { DrawHalfForPrinter(Display, r, s, EqualHalves, h); });
 }
 
 }  // namespace kerbo_2

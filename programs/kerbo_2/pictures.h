@@ -22,11 +22,11 @@ struct HalfPrintState {
 void DrawHalfFigure(const DisplayProfile& Display, const PlanePoints& S, int16_t N, int16_t Half);
 // Menu choice 2: both halves, paged.
 void ShowDevelopments(const DisplayProfile& Display, const Development& r);
-// Half Half in the print layout, with the equal-halves note (when Yc is 0) and the sheet size.
-void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc,
+// Half Half in the print layout, with the equal-halves note when EqualHalves and the sheet size.
+void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, HalfPrintState& s, bool EqualHalves,
                         int16_t Half);
 // Menu choice 5: the printer prompt and the first Halves halves printed.
-void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, float Yc,
+void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, bool EqualHalves,
                    int16_t Halves = 2);
 
 }  // namespace kerbo_2

@@ -48,7 +48,9 @@ int16_t HalvesToPrint(const Program& p) { return EqualHalves(p) ? 1 : 2; }
 
 }  // namespace
 
-bool EqualHalves(const Program& p) { return p.Yc == 0; }
+// The small end's centre at height 0 alone does not make the halves alike on a cone: one half is
+// printed for both only when the developed halves really agree.
+bool EqualHalves(const Program& p) { return p.Yc == 0 && kerbo_2::HalvesAlike(p.Results); }
 
 void ShowResults(Program& p) {
     kerbo_2::ShowResultSections(p.Results, p.T, [&] { ShowInputPage(p); });
@@ -58,6 +60,6 @@ void PrintResults(Program& p) {
     kerbo_2::PrintCutResults(p, HalvesToPrint(p), "( hauptkegelseitig )", [&] { PrintInputPage(p); });
 }
 
-void PrintPictures(Program& p) { kerbo_2::PrintPictures(p.Display, p.Results, p.Print, p.Yc, HalvesToPrint(p)); }
+void PrintPictures(Program& p) { kerbo_2::PrintPictures(p.Display, p.Results, p.Print, EqualHalves(p), HalvesToPrint(p)); }
 
 }  // namespace kerbo_3

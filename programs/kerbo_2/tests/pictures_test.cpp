@@ -112,7 +112,7 @@ TEST(PrintLayout, FromTheDrawingArea) {
     for (const auto& c : cases) {
         kerbo_2::Program p = Computed("10", "24", c.mono);
         pc::screenMode(static_cast<int>(p.Display.GraphicsMode));
-        kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, p.Yc, 1);
+        kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, p.Yc == 0, 1);
         const auto& l = p.Print.Layout;
         EXPECT_EQ(p.Print.LayoutReady, 99);
         EXPECT_EQ(l.PrintLeft, c.left);
@@ -137,7 +137,7 @@ TEST(PrintLayout, FromTheDrawingArea) {
 TEST(PrintLayout, EqualHalvesNoteWhenTheSmallEndCentreIsAtZero) {
     kerbo_2::Program p = Computed();
     pc::screenMode(2);
-    kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, 0, 2);
+    kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, true, 2);
     const auto s = hl::screen();
     EXPECT_EQ(s.text(23, 12, 45), "Abwicklung 1. Haelfte = Abwicklung 2. Haelfte");
     EXPECT_EQ(s.text(24, 61, 9), p.Results.Sheet2);
@@ -152,7 +152,7 @@ TEST(PrintPictures, TwoPicturesEachAfterAResetAndOneResetAtTheEnd) {
     for (const auto& c : cases) {
         kerbo_2::Program p = Computed("10", "24", c.mono);
         hl::clearPrinter();
-        const size_t first = Then("x", [&] { kerbo_2::PrintPictures(p.Display, p.Results, p.Print, p.Yc); });
+        const size_t first = Then("x", [&] { kerbo_2::PrintPictures(p.Display, p.Results, p.Print, p.Yc == 0); });
         const hl::Screen& prompt = hl::waits()[first];
         EXPECT_NE(prompt.mode, 0);
         EXPECT_EQ(prompt.text(12, 22, 30), " **** Drucker einschalten ****");

@@ -39,4 +39,17 @@ inline kerbo_3::Program Computed(const Typed& t = {}, bool mono = false) {
     return p;
 }
 
+// Inputs whose small-end centre comes out at exactly y = 0. On the cone the two halves still
+// differ there (by some 7 % in area).
+inline const Typed AtZero = {.YH = "90.43", .LS = "742", .ALPHA = "97"};
+
+// The AtZero computation with half 2 made to agree with half 1 in area and sheet, as halves
+// that really come out alike: the one-half printouts.
+inline kerbo_3::Program AlikeAtZero() {
+    kerbo_3::Program p = Computed(AtZero);
+    p.Results.Area2 = p.Results.Area1;
+    p.Results.Sheet2 = p.Results.Sheet1;
+    return p;
+}
+
 }  // namespace kerbo_3_test

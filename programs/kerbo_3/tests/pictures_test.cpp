@@ -39,10 +39,11 @@ TEST(PrintPictures, OneHalfWhenTheHalvesCountAsEqual) {
         size_t pictures;
     } cases[] = {
         {"presets", {}, 2},
-        {"small end's centre at y = 0", {.YH = "90.43", .LS = "742", .ALPHA = "97"}, 1},
+        {"small end's centre at y = 0, halves differing", AtZero, 2},
+        {"small end's centre at y = 0, halves alike", AtZero, 1},
     };
     for (const auto& c : cases) {
-        kerbo_3::Program p = Computed(c.t);
+        kerbo_3::Program p = c.pictures == 1 ? AlikeAtZero() : Computed(c.t);
         ASSERT_EQ(p.ResultsReady, "99") << c.what;
         hl::clearPrinter();
         const size_t first = Then("x", [&] { kerbo_3::PrintPictures(p); });
@@ -58,15 +59,15 @@ TEST(PrintPictures, OneHalfWhenTheHalvesCountAsEqual) {
 }
 
 TEST(PrintPictures, TheSinglePictureCarriesTheNote) {
-    kerbo_3::Program p = Computed({.YH = "90.43", .LS = "742", .ALPHA = "97"});
+    kerbo_3::Program p = AlikeAtZero();
     pc::screenMode(2);
-    kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, p.Yc, 1);
+    kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, kerbo_3::EqualHalves(p), 1);
     const auto s = hl::screen();
     EXPECT_EQ(s.text(23, 12, 45), Note);
     EXPECT_EQ(s.text(24, 12, 49 + static_cast<int>(p.Results.Sheet1.size())), "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + p.Results.Sheet1);
     // the presets do not count as equal halves
     kerbo_3::Program q = Computed();
     pc::screenMode(2);
-    kerbo_2::DrawHalfForPrinter(q.Display, q.Results, q.Print, q.Yc, 1);
+    kerbo_2::DrawHalfForPrinter(q.Display, q.Results, q.Print, kerbo_3::EqualHalves(q), 1);
     EXPECT_EQ(hl::screen().text(23, 12, 45), Bytes(45, ' '));
 }

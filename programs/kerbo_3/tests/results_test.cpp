@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "fixture.h"
 
@@ -8,9 +9,6 @@ using namespace kerbo_3_test;
 using pc::Bytes;
 
 namespace {
-
-// Inputs whose small-end centre comes out at exactly y = 0.
-const Typed AtZero = {.YH = "90.43", .LS = "742", .ALPHA = "97"};
 
 // The printer's lines, the reset at the start left out.
 std::vector<Bytes> LinesAfterReset() {
@@ -99,6 +97,8 @@ TEST(ResultScreens, BothHalvesShownAlsoWhenTheyCountAsEqual) {
     t.T = "8";  // every section on one page
     kerbo_3::Program p = Computed(t);
     ASSERT_EQ(p.ResultsReady, "99");
+    p.Results.Area2 = p.Results.Area1;
+    p.Results.Sheet2 = p.Results.Sheet1;
     ASSERT_TRUE(kerbo_3::EqualHalves(p));
     const std::vector<Bytes> expected = {"input", "coordinates 1", "rays 1", "coordinates 2", "rays 2"};
     EXPECT_EQ(Walk(p, "WWWWW"), expected);
@@ -158,8 +158,22 @@ TEST(ResultPrintout, InputPageAndBothHalves) {
     EXPECT_EQ(lines[rays + 14].substr(31), "      Vektorstrahlen der Abwicklungskurve 1");
 }
 
-TEST(ResultPrintout, EqualHalvesGiveTheNoteAndOneHalf) {
+// At y = 0 the halves on the cone still differ: the printout must not give half 1 for both.
+TEST(ResultPrintout, HalvesThatDifferAtZeroAreBothPrinted) {
     kerbo_3::Program p = Computed(AtZero);
+    ASSERT_EQ(p.ResultsReady, "99");
+    ASSERT_EQ(p.Yc, 0);
+    ASSERT_GT(std::fabs(p.Results.Area1 - p.Results.Area2), 0.05f * p.Results.Area1);
+    EXPECT_FALSE(kerbo_3::EqualHalves(p));
+    const auto lines = PrintedResults(p);
+    EXPECT_EQ(Count(lines, "Abwicklung 1. Haelfte = Abwicklung 2. Haelfte"), 0u);
+    EXPECT_EQ(Count(lines, pc::cp("2. ABWICKLUNGSHÄLFTE")), 1u);
+    EXPECT_EQ(Count(lines, pc::cp("der 2. HÄLFTE")), 1u);
+    EXPECT_EQ(Count(lines, FF), 5u);
+}
+
+TEST(ResultPrintout, EqualHalvesGiveTheNoteAndOneHalf) {
+    kerbo_3::Program p = AlikeAtZero();
     ASSERT_EQ(p.ResultsReady, "99");
     ASSERT_EQ(p.Yc, 0);
     const auto lines = PrintedResults(p);
