@@ -22,13 +22,6 @@ void DrawMenu() {
                  7, 18);
 }
 
-// Views and printouts only once there are results.
-int ReadChoice(const Program& p) {
-    for (;;) {
-        const int choice = ReadMenuChoice(20, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", 54);
-        if (choice == 1 || choice == 6 || (choice != 0 && p.ResultsReady == "99")) return choice;
-    }
-}
 
 void NewComputation(Program& p) {
     // old results must not stay viewable once the input may change
@@ -71,7 +64,7 @@ void Leave(Program& p) {
 
 void MenuRound(Program& p) {
     DrawMenu();
-    switch (ReadChoice(p)) {
+    switch (ReadComputationChoice(20, 54, p.ResultsReady)) {
     case 1: NewComputation(p); break;
     case 2: ViewDevelopment(p); break;
     case 3: ShowResults(p); break;

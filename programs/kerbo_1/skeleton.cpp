@@ -29,6 +29,13 @@ int ReadMenuChoice(int Row, const Bytes& Prompt, const Bytes& Keys, int EchoCol)
     return choice;
 }
 
+int ReadComputationChoice(int Row, int EchoCol, const Bytes& ResultsReady) {
+    for (;;) {
+        const int choice = ReadMenuChoice(Row, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", EchoCol);
+        if (choice == 1 || choice == 6 || (choice != 0 && ResultsReady == "99")) return choice;
+    }
+}
+
 bool AskClearSystemData() {
     pc::cls();
     DrawHalfBlockFrame();

@@ -16,6 +16,10 @@ void DrawMainMenu(const pc::Bytes& Title1, const pc::Bytes& Title2, const std::v
 // place in Keys, 0 for any other key; it is echoed as a number item at EchoCol and the line ends.
 int ReadMenuChoice(int Row, const pc::Bytes& Prompt, const pc::Bytes& Keys, int EchoCol);
 
+// The choice of the six-entry menu of a calculation program: 1 to 6, the views and printouts
+// (2 to 5) only once ResultsReady is "99"; every refused key only writes the prompt again.
+int ReadComputationChoice(int Row, int EchoCol, const pc::Bytes& ResultsReady);
+
 // The question whether the old input goes, on a cleared and framed screen: true for "j" or "J".
 bool AskClearSystemData();
 

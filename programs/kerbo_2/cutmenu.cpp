@@ -15,13 +15,6 @@ void DrawMenu(const CutMenu& m) {
                  8, 19);
 }
 
-// Views and printouts only once there are results.
-int ReadChoice(const BranchCut& p) {
-    for (;;) {
-        const int choice = ReadMenuChoice(21, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", 55);
-        if (choice == 1 || choice == 6 || (choice != 0 && p.ResultsReady == "99")) return choice;
-    }
-}
 
 // The old input is never kept: every computation starts from cleared data and the presets.
 void NewComputation(BranchCut& p, const CutMenu& m) {
@@ -45,7 +38,7 @@ void Leave(BranchCut& p, const CutMenu& m) {
 
 void MenuRound(BranchCut& p, const CutMenu& m) {
     DrawMenu(m);
-    switch (ReadChoice(p)) {
+    switch (ReadComputationChoice(21, 55, p.ResultsReady)) {
     case 1: NewComputation(p, m); break;
     case 2: ShowDevelopments(p.Display, p.Results); break;
     case 3: m.ShowResults(); break;

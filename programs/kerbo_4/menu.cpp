@@ -19,15 +19,6 @@ void DrawMenu() {
                  7, 18);
 }
 
-// Reads the choice; views and printouts only once there are results.
-int ReadChoice(const Program& p) {
-    for (;;) {
-        const int choice = ReadMenuChoice(20, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", 54);
-        if (choice == 0) continue;
-        if (choice >= 2 && choice <= 5 && p.ResultsReady != "99") continue;
-        return choice;
-    }
-}
 
 void SetUpAfterClearing(Program& p) {
     p.PI = 3.14159f;
@@ -112,7 +103,7 @@ void StartUp(Program& p) {
 
 void MenuRound(Program& p) {
     DrawMenu();
-    switch (ReadChoice(p)) {
+    switch (ReadComputationChoice(20, 54, p.ResultsReady)) {
         case 1: NewComputation(p); break;
         case 2: ViewPictures(p); break;
         case 3: ShowResults(p); break;
