@@ -12,7 +12,7 @@ configure:
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 
 run: all
-	cd $(BUILD)/bin && ./monoro; cd $(BUILD)/bin && ./lenkpult
+	cd $(BUILD)/bin && { ./monoro; ./lenkpult; }
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
