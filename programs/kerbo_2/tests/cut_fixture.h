@@ -116,6 +116,13 @@ inline std::vector<pc::Bytes> PrinterLines() {
 
 inline const pc::Bytes FF = "\x0c";
 
+// The printer's lines, the reset at the start left out.
+inline std::vector<pc::Bytes> LinesAfterReset() {
+    std::vector<pc::Bytes> lines = PrinterLines();
+    if (!lines.empty() && lines[0].substr(0, 2) == "\x1b@") lines[0] = lines[0].substr(2);
+    return lines;
+}
+
 inline float Dist3(const kerbo_2::SpacePoints& p, int i, const kerbo_2::SpacePoints& q, int j) {
     return std::sqrt((p.x(i) - q.x(j)) * (p.x(i) - q.x(j)) + (p.y(i) - q.y(j)) * (p.y(i) - q.y(j)) +
                      (p.z(i) - q.z(j)) * (p.z(i) - q.z(j)));
