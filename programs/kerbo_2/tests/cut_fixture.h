@@ -81,13 +81,6 @@ inline void ExpectNoDevelopmentThenRefusals(const MenuCheck& ExpectMenu) {
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 5 ");
 }
 
-// The screen as UTF-8, one line a row, for messages.
-inline std::string Dump(const hl::Screen& s) {
-    std::string out;
-    for (int r = 1; r <= 25; ++r) out += s.rowUtf8(r) + "\n";
-    return out;
-}
-
 // The screen shows the text (UTF-8 here) at row, column.
 inline ::testing::AssertionResult Shows(const hl::Screen& s, int row, int col, const std::string& utf8) {
     const pc::Bytes t = pc::cp(utf8), there = s.text(row, col, static_cast<int>(t.size()));
