@@ -3,16 +3,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "development.h"
 #include "headless.h"
+#include "tempfolder.h"
 
 namespace cut_test {
 
@@ -69,6 +68,23 @@ inline void ExpectChoicesRefused(const MenuCheck& ExpectMenu) {
     }
 }
 
+// Back at the menu (checked by ExpectMenu) with nothing computed: the 2 typed last refused.
+template <class Program>
+void ExpectNothingComputedAtMenu(const Program& p, const MenuCheck& ExpectMenu) {
+    EXPECT_EQ(p.ResultsReady, "");
+    ExpectMenu(hl::screen());
+    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+}
+
+// A run-time error shown (its beep, its pause after the banner's), then the menu with nothing
+// computed.
+template <class Program>
+void ExpectRunErrorThenMenu(const Program& p, const MenuCheck& ExpectMenu) {
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_EQ(hl::pauses(), 2);  // the banner's, then the error display's
+    ExpectNothingComputedAtMenu(p, ExpectMenu);
+}
+
 // The screens after a computation without a closed development, a key for its message, then 2,
 // 3, 4 and 5: the message, then the menu each time with the choices refused.
 inline void ExpectNoDevelopmentThenRefusals(const MenuCheck& ExpectMenu) {
@@ -88,12 +104,15 @@ inline ::testing::AssertionResult Shows(const hl::Screen& s, int row, int col, c
     return ::testing::AssertionFailure() << "row " << row << ": \"" << pc::utf8(there) << "\"";
 }
 
-// A folder without programs, its own for each test process.
-inline std::string EmptyFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
+// A fresh machine running Body on the given keys with no program files beside it, so that
+// starting one fails; the material list from the build.
+inline hl::Result RunWithoutPrograms(const pc::Bytes& keys, const std::function<void()>& Body) {
+    TempFolder empty;
+    hl::reset();
+    hl::setDataFolder(KORVELIN_BIN_DIR);
+    hl::setProgramFolder(empty.str());
+    hl::keys(keys);
+    return hl::run(Body);
 }
 
 // The printer's output cut at CR LF; a rest without one is the last line.
