@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -102,6 +103,13 @@ inline ::testing::AssertionResult Shows(const hl::Screen& s, int row, int col, c
     const pc::Bytes t = pc::cp(utf8), there = s.text(row, col, static_cast<int>(t.size()));
     if (there == t) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "row " << row << ": \"" << pc::utf8(there) << "\"";
+}
+
+// The message beside a form field (row, column), blank to at least 20 places; an empty one is
+// no message at all.
+inline void ExpectFieldMessage(const hl::Screen& s, int row, int col, const pc::Bytes& message, const std::string& What) {
+    const int n = static_cast<int>(std::max<size_t>(message.size(), 20));
+    EXPECT_EQ(s.text(row, col, n), message + pc::Bytes(n - message.size(), ' ')) << What;
 }
 
 // A fresh machine running Body on the given keys with no program files beside it, so that

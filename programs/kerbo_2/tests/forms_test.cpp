@@ -83,11 +83,7 @@ TEST(SystemForm, ChecksOnLeavingAField) {
         RunForm(p, c.keys);
         const auto s = hl::screen();
         EXPECT_EQ(s.cursorRow, c.row) << c.what;
-        const Bytes shown = s.text(c.messageRow, c.messageCol, static_cast<int>(std::max<size_t>(c.message.size(), 20)));
-        if (c.message.empty())
-            EXPECT_EQ(shown, Bytes(20, ' ')) << c.what;
-        else
-            EXPECT_EQ(shown.substr(0, c.message.size()), c.message) << c.what;
+        ExpectFieldMessage(s, c.messageRow, c.messageCol, c.message, c.what);
     }
 }
 
