@@ -12,6 +12,7 @@
 
 #include "development.h"
 #include "headless.h"
+#include "keyscript.h"
 #include "tempfolder.h"
 
 namespace cut_test {
@@ -20,11 +21,7 @@ namespace hl = pc::headless;
 
 inline const pc::Bytes Enter = pc::key::Enter;
 inline const pc::Bytes Home = pc::key::Home;
-inline pc::Bytes Times(int n, const pc::Bytes& k) {
-    pc::Bytes s;
-    for (int i = 0; i < n; ++i) s += k;
-    return s;
-}
+using keyscript::Times;
 
 // The menu's entries, as UTF-8.
 inline const char* const MenuEntries[] = {
