@@ -28,7 +28,7 @@ const kerbo_2::FormField Fields[FieldCount] = {
 bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FDK1:
-        if (p.DK1 <= 0) return pc::printAt(5, 48, pc::cp("*** Fehler *** ")), true;
+        if (p.DK1 <= 0) return pc::printAt(Fields[f].row, Fields[f].messageCol, pc::cp("*** Fehler *** ")), true;
         return false;
     case FDK2: return p.DK2 >= p.DK1 || p.DK2 <= 0;
     case FH: return p.H <= 0;

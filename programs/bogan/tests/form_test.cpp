@@ -68,7 +68,7 @@ TEST(SegmentForm, BetaAndAlphaCoupled) {
         {".5", "40", nullptr, " 40", " 40", 40},
     };
     for (const auto& c : cases) {
-        Bytes k = repeat(key::Enter, 2) + entry(c.n) + (c.beta ? entry(c.beta) : key::Enter) +
+        Bytes k = Times(2, key::Enter) + entry(c.n) + (c.beta ? entry(c.beta) : key::Enter) +
                   (c.alpha ? entry(c.alpha) : key::Enter);
         FormRun r = runForm(k);
         SCOPED_TRACE(std::string("N ") + c.n);
@@ -84,18 +84,18 @@ TEST(SegmentForm, BetaAndAlphaCoupled) {
 
 TEST(SegmentForm, AlphaFieldShowsCoupledTextWhenOpened) {
     // β 90 with N 3: the α field opens with 22.5
-    FormRun r = runForm(repeat(key::Enter, 3) + entry("90") + key::Up);
+    FormRun r = runForm(Times(3, key::Enter) + entry("90") + key::Up);
     const auto& atAlpha = pc::headless::waits().back();
     EXPECT_EQ(shown(atAlpha, RowAlpha), "22.5..");
     // the copy happens whatever key left the field: Up from β to N as well
-    r = runForm(repeat(key::Enter, 3) + key::Home + "100" + key::Up);
+    r = runForm(Times(3, key::Enter) + key::Home + "100" + key::Up);
     EXPECT_EQ(r.p.FieldText[bogan::FieldAlpha], " 25");
     EXPECT_EQ(pc::headless::screen().cursorRow, RowN);
 }
 
 TEST(SegmentForm, ShorterBetaLeavesNoOldDigit) {
     // β 120 then α 20 with N 3: β becomes 80, not 800 on the screen
-    FormRun r = runForm(repeat(key::Enter, 3) + entry("120") + entry("20"));
+    FormRun r = runForm(Times(3, key::Enter) + entry("120") + entry("20"));
     EXPECT_EQ(shown(pc::headless::screen(), RowBeta), "80    ");
 }
 
@@ -111,19 +111,19 @@ TEST(SegmentForm, RefusedValues) {
         {entry("1"), RowR, ""},
         {key::Enter + entry("161"), RowR, ""},
         {key::Enter + entry("161.5"), RowN, ""},
-        {repeat(key::Enter, 2) + entry("0"), RowN, ""},
-        {repeat(key::Enter, 2) + entry("13"), RowN, ""},
-        {repeat(key::Enter, 2) + entry("12"), RowBeta, ""},
-        {repeat(key::Enter, 3) + entry("0"), RowBeta, ""},
-        {repeat(key::Enter, 3) + entry("181"), RowBeta, ""},
-        {repeat(key::Enter, 3) + entry("180"), RowAlpha, ""},
-        {repeat(key::Enter, 4) + entry("75"), RowBeta, ""},
-        {repeat(key::Enter, 4) + entry("0"), RowBeta, ""},
-        {repeat(key::Enter, 4) + entry("70"), RowT, ""},
-        {repeat(key::Enter, 5) + entry("10"), RowT, "*** Fehler *** (Teilung 8,12,..96)"},
-        {repeat(key::Enter, 5) + entry("4"), RowT, "*** Fehler *** (Teilung 8,12,..96)"},
-        {repeat(key::Enter, 5) + entry("100"), RowT, "*** Fehler *** (Teilung 8,12,..96)"},
-        {repeat(key::Enter, 5) + entry("98"), RowT, "*** Fehler *** (Teilung 8,12,..96)"},
+        {Times(2, key::Enter) + entry("0"), RowN, ""},
+        {Times(2, key::Enter) + entry("13"), RowN, ""},
+        {Times(2, key::Enter) + entry("12"), RowBeta, ""},
+        {Times(3, key::Enter) + entry("0"), RowBeta, ""},
+        {Times(3, key::Enter) + entry("181"), RowBeta, ""},
+        {Times(3, key::Enter) + entry("180"), RowAlpha, ""},
+        {Times(4, key::Enter) + entry("75"), RowBeta, ""},
+        {Times(4, key::Enter) + entry("0"), RowBeta, ""},
+        {Times(4, key::Enter) + entry("70"), RowT, ""},
+        {Times(5, key::Enter) + entry("10"), RowT, "*** Fehler *** (Teilung 8,12,..96)"},
+        {Times(5, key::Enter) + entry("4"), RowT, "*** Fehler *** (Teilung 8,12,..96)"},
+        {Times(5, key::Enter) + entry("100"), RowT, "*** Fehler *** (Teilung 8,12,..96)"},
+        {Times(5, key::Enter) + entry("98"), RowT, "*** Fehler *** (Teilung 8,12,..96)"},
     };
     for (const auto& c : cases) {
         runForm(c.keys);
@@ -139,7 +139,7 @@ TEST(SegmentForm, RefusedValues) {
 }
 
 TEST(SegmentForm, AcceptedTakesWholeDivisionsAndClearsMessages) {
-    FormRun r = runForm(entry("0") + entry("300") + repeat(key::Enter, 4) + entry("10") + entry("8.5"));
+    FormRun r = runForm(entry("0") + entry("300") + Times(4, key::Enter) + entry("10") + entry("8.5"));
     auto s = pc::headless::screen();
     EXPECT_EQ(r.p.T, 8);
     EXPECT_EQ(s.text(RowD, 50, 30), Bytes(30, ' '));
@@ -149,7 +149,7 @@ TEST(SegmentForm, AcceptedTakesWholeDivisionsAndClearsMessages) {
 
 TEST(SegmentForm, AlphaRefusalBringsTheScaledBetaBack) {
     // α 75 with N 3 makes β 300; β is refused until it is put right
-    FormRun r = runForm(repeat(key::Enter, 4) + entry("75") + key::Enter + entry("90"));
+    FormRun r = runForm(Times(4, key::Enter) + entry("75") + key::Enter + entry("90"));
     EXPECT_FLOAT_EQ(r.p.BETA, 90);
     EXPECT_EQ(pc::headless::waits()[8].cursorRow, RowBeta);
     EXPECT_EQ(shown(pc::headless::waits()[8], RowBeta), "300...");
@@ -175,7 +175,7 @@ TEST(SegmentForm, EndThenQuestion) {
 }
 
 TEST(SegmentForm, CorrectionRestartsFromPresets) {
-    FormRun r = runForm(entry("400") + repeat(key::Enter, 5) + entry("7/89") + key::Enter + entry("2") +
+    FormRun r = runForm(entry("400") + Times(5, key::Enter) + entry("7/89") + key::Enter + entry("2") +
                         entry("5") + "K");
     auto s = pc::headless::screen();
     EXPECT_EQ(shown(s, RowD), "323...");
@@ -198,7 +198,7 @@ TEST(SegmentForm, UpFromOrderNumberKeepsTheEditedTexts) {
     EXPECT_EQ(shown(s, RowAlpha), "20....");
     EXPECT_EQ(shown(s, RowT, 3), "16.");
 
-    r = runForm(k + repeat(key::Enter, 5) + "H");
+    r = runForm(k + Times(5, key::Enter) + "H");
     EXPECT_EQ(r.state, 0);
     EXPECT_FLOAT_EQ(r.p.D, 400);
     EXPECT_FLOAT_EQ(r.p.BETA, 40);
@@ -212,9 +212,9 @@ TEST(SegmentForm, UpFromOrderNumberKeepsTheEditedTexts) {
 
 TEST(SegmentForm, ThicknessBelowTheDiameter) {
     // D 12: a thickness of 15 passes the 20 mm limit but not the diameter
-    FormRun r = runForm(entry("12") + repeat(key::Enter, 5) + repeat(key::Enter, 2) + entry("15"));
+    FormRun r = runForm(entry("12") + Times(5, key::Enter) + Times(2, key::Enter) + entry("15"));
     EXPECT_EQ(pc::headless::screen().cursorRow, 7);
-    r = runForm(entry("12") + repeat(key::Enter, 5) + repeat(key::Enter, 2) + entry("15") + entry("9.5") +
+    r = runForm(entry("12") + Times(5, key::Enter) + Times(2, key::Enter) + entry("15") + entry("9.5") +
                 key::Enter + "H");
     EXPECT_EQ(r.state, 0);
     EXPECT_EQ(r.p.Thickness, " 9.5");
@@ -224,7 +224,7 @@ TEST(SegmentForm, ThicknessBelowTheDiameter) {
 
 TEST(SegmentForm, CoupledBetaStaysInsideItsField) {
     // N 4 and α 16.667: β is 6 × 16.667, whose number text is longer than the six places
-    const Bytes coupled = repeat(key::Enter, 2) + entry("4") + key::Enter + entry("16.667");
+    const Bytes coupled = Times(2, key::Enter) + entry("4") + key::Enter + entry("16.667");
     struct Case {
         const char* what;
         Bytes keys;  // ending in the T field

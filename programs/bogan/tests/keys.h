@@ -2,6 +2,7 @@
 #pragma once
 
 #include "headless.h"
+#include "keyscript.h"
 #include "pc.h"
 
 namespace bogan_test {
@@ -9,17 +10,13 @@ namespace bogan_test {
 using pc::Bytes;
 namespace key = pc::key;
 
-inline Bytes repeat(const Bytes& k, int n) {
-    Bytes s;
-    for (int i = 0; i < n; ++i) s += k;
-    return s;
-}
+using keyscript::Times;
 
 // Replaces a numeric or text field's contents and leaves it with Enter.
 inline Bytes entry(const char* text) { return key::Home + pc::cp(text) + key::Enter; }
 
 // The six segment fields with their presets, then the order data as they stand.
-inline Bytes presetsThroughOrderData() { return repeat(key::Enter, 6 + 4); }
+inline Bytes presetsThroughOrderData() { return Times(6 + 4, key::Enter); }
 
 // Rows of the segment form.
 constexpr int RowD = 6, RowR = 8, RowN = 10, RowBeta = 12, RowAlpha = 14, RowT = 16;

@@ -96,7 +96,7 @@ TEST(MainMenu, MissingMenuProgramLeavesNoResults) {
 TEST(MainMenu, RunTimeErrorInsideTheFormLeavesNoResults) {
     // the material list cannot be read: the form ends in the run-error display
     TempFolder temp;
-    auto r = runProgram("1" + repeat(key::Enter, 7) + "23" + "1", [&] { hl::setDataFolder(unreadableList(temp)); });
+    auto r = runProgram("1" + Times(7, key::Enter) + "23" + "1", [&] { hl::setDataFolder(unreadableList(temp)); });
     EXPECT_EQ(hl::beeps(), 1);
     const auto& w = hl::waits();
     size_t at2 = 8;
@@ -121,13 +121,13 @@ TEST(MainMenu, EndInTheFormThenMainMenuClearsEverything) {
 
 TEST(MainMenu, ClearingQuestion) {
     // material 1 chosen, then a new computation: n keeps it, j clears it
-    Bytes first = "1" + repeat(key::Enter, 7) + entry("1") + repeat(key::Enter, 2) + "H";
+    Bytes first = "1" + Times(7, key::Enter) + entry("1") + Times(2, key::Enter) + "H";
     struct Case {
         const char* answer;
         Bytes material;
     } cases[] = {{"n", "St 37-2    "}, {"N", "St 37-2    "}, {"j", "...        "}, {"J", "...        "}};
     for (const auto& c : cases) {
-        runProgram(first + "1" + "x" + c.answer + repeat(key::Enter, 6));
+        runProgram(first + "1" + "x" + c.answer + Times(6, key::Enter));
         auto s = hl::screen();
         EXPECT_EQ(s.text(6, 26, 11), c.material) << c.answer;
     }
@@ -166,7 +166,7 @@ TEST(MainMenu, ExtremeAcceptedInputs) {
     };
     for (const auto& c : cases) {
         Bytes k = "1" + entry(c.D) + entry(c.R) + entry(c.N) + key::Enter + entry(c.alpha) + entry(c.T) +
-                  repeat(key::Enter, 2) + entry(c.s) + key::Enter + "H" + "2" + repeat(" ", 4);
+                  Times(2, key::Enter) + entry(c.s) + key::Enter + "H" + "2" + Times(4, " ");
         runProgram(k);
         SCOPED_TRACE(c.D);
         const auto& w = hl::waits();

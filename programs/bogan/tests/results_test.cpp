@@ -92,7 +92,7 @@ TEST(ResultScreen, Paging) {
     };
     for (const auto& c : cases) {
         bogan::Program p = presetProgram(c.T);
-        show(p, repeat(" ", static_cast<int>(c.pages.size())) + "h");
+        show(p, Times(static_cast<int>(c.pages.size()), " ") + "h");
         const auto& w = pc::headless::waits();
         ASSERT_EQ(w.size(), c.pages.size() + 1) << c.T;
         for (size_t k = 0; k < c.pages.size(); ++k) {

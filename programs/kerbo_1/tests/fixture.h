@@ -3,6 +3,7 @@
 
 #include "headless.h"
 #include "kerbo_1.h"
+#include "keyscript.h"
 
 namespace kerbo_1_test {
 
@@ -25,11 +26,7 @@ inline kerbo_1::Program Presets(bool mono = false) {
 namespace hl = pc::headless;
 
 inline const pc::Bytes Enter = pc::key::Enter;
-inline pc::Bytes Times(int n, const pc::Bytes& k) {
-    pc::Bytes s;
-    for (int i = 0; i < n; ++i) s += k;
-    return s;
-}
+using keyscript::Times;
 // Choice 1 with every preset taken: six system-data fields, order number, material number 0,
 // thickness, quantity, then H.
 inline const pc::Bytes ComputePresets = "1" + Times(10, Enter) + "H";

@@ -3,16 +3,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "development.h"
 #include "headless.h"
+#include "keyscript.h"
+#include "tempfolder.h"
 
 namespace cut_test {
 
@@ -20,11 +21,7 @@ namespace hl = pc::headless;
 
 inline const pc::Bytes Enter = pc::key::Enter;
 inline const pc::Bytes Home = pc::key::Home;
-inline pc::Bytes Times(int n, const pc::Bytes& k) {
-    pc::Bytes s;
-    for (int i = 0; i < n; ++i) s += k;
-    return s;
-}
+using keyscript::Times;
 
 // The menu's entries, as UTF-8.
 inline const char* const MenuEntries[] = {
@@ -69,6 +66,23 @@ inline void ExpectChoicesRefused(const MenuCheck& ExpectMenu) {
     }
 }
 
+// Back at the menu (checked by ExpectMenu) with nothing computed: the 2 typed last refused.
+template <class Program>
+void ExpectNothingComputedAtMenu(const Program& p, const MenuCheck& ExpectMenu) {
+    EXPECT_EQ(p.ResultsReady, "");
+    ExpectMenu(hl::screen());
+    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+}
+
+// A run-time error shown (its beep, its pause after the banner's), then the menu with nothing
+// computed.
+template <class Program>
+void ExpectRunErrorThenMenu(const Program& p, const MenuCheck& ExpectMenu) {
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_EQ(hl::pauses(), 2);  // the banner's, then the error display's
+    ExpectNothingComputedAtMenu(p, ExpectMenu);
+}
+
 // The screens after a computation without a closed development, a key for its message, then 2,
 // 3, 4 and 5: the message, then the menu each time with the choices refused.
 inline void ExpectNoDevelopmentThenRefusals(const MenuCheck& ExpectMenu) {
@@ -81,13 +95,6 @@ inline void ExpectNoDevelopmentThenRefusals(const MenuCheck& ExpectMenu) {
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 5 ");
 }
 
-// The screen as UTF-8, one line a row, for messages.
-inline std::string Dump(const hl::Screen& s) {
-    std::string out;
-    for (int r = 1; r <= 25; ++r) out += s.rowUtf8(r) + "\n";
-    return out;
-}
-
 // The screen shows the text (UTF-8 here) at row, column.
 inline ::testing::AssertionResult Shows(const hl::Screen& s, int row, int col, const std::string& utf8) {
     const pc::Bytes t = pc::cp(utf8), there = s.text(row, col, static_cast<int>(t.size()));
@@ -95,12 +102,22 @@ inline ::testing::AssertionResult Shows(const hl::Screen& s, int row, int col, c
     return ::testing::AssertionFailure() << "row " << row << ": \"" << pc::utf8(there) << "\"";
 }
 
-// A folder without programs, its own for each test process.
-inline std::string EmptyFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
+// The message beside a form field (row, column), blank to at least 20 places; an empty one is
+// no message at all.
+inline void ExpectFieldMessage(const hl::Screen& s, int row, int col, const pc::Bytes& message, const std::string& What) {
+    const int n = static_cast<int>(std::max<size_t>(message.size(), 20));
+    EXPECT_EQ(s.text(row, col, n), message + pc::Bytes(n - message.size(), ' ')) << What;
+}
+
+// A fresh machine running Body on the given keys with no program files beside it, so that
+// starting one fails; the material list from the build.
+inline hl::Result RunWithoutPrograms(const pc::Bytes& keys, const std::function<void()>& Body) {
+    TempFolder empty;
+    hl::reset();
+    hl::setDataFolder(KORVELIN_BIN_DIR);
+    hl::setProgramFolder(empty.str());
+    hl::keys(keys);
+    return hl::run(Body);
 }
 
 // The printer's output cut at CR LF; a rest without one is the last line.
@@ -115,6 +132,13 @@ inline std::vector<pc::Bytes> PrinterLines() {
 }
 
 inline const pc::Bytes FF = "\x0c";
+
+// The printer's lines, the reset at the start left out.
+inline std::vector<pc::Bytes> LinesAfterReset() {
+    std::vector<pc::Bytes> lines = PrinterLines();
+    if (!lines.empty() && lines[0].substr(0, 2) == "\x1b@") lines[0] = lines[0].substr(2);
+    return lines;
+}
 
 inline float Dist3(const kerbo_2::SpacePoints& p, int i, const kerbo_2::SpacePoints& q, int j) {
     return std::sqrt((p.x(i) - q.x(j)) * (p.x(i) - q.x(j)) + (p.y(i) - q.y(j)) * (p.y(i) - q.y(j)) +

@@ -34,7 +34,7 @@ TEST(SystemForm, PresetsAndLabels) {
         {10, "Kegelwinkel            ß  : 10....  Grad"}, {11, "Neigungswinkel         α  : 80....  Grad"},
         {12, "Teilung  (8,12,..,96)  T  : 24"},
     };
-    for (const auto& l : lines) EXPECT_EQ(s.text(l.row, 7, static_cast<int>(pc::cp(l.text).size())), pc::cp(l.text)) << l.row;
+    for (const auto& l : lines) EXPECT_TRUE(Shows(s, l.row, 7, l.text));
     EXPECT_EQ(s.cursorRow, 5);
     EXPECT_EQ(s.cursorCol, 38);
     EXPECT_EQ(p.InputState, "0");
@@ -83,11 +83,7 @@ TEST(SystemForm, ChecksOnLeavingAField) {
         RunForm(p, c.keys);
         const auto s = hl::screen();
         EXPECT_EQ(s.cursorRow, c.row) << c.what;
-        const Bytes shown = s.text(c.messageRow, c.messageCol, static_cast<int>(std::max<size_t>(c.message.size(), 20)));
-        if (c.message.empty())
-            EXPECT_EQ(shown, Bytes(20, ' ')) << c.what;
-        else
-            EXPECT_EQ(shown.substr(0, c.message.size()), c.message) << c.what;
+        ExpectFieldMessage(s, c.messageRow, c.messageCol, c.message, c.what);
     }
 }
 

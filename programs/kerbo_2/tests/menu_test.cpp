@@ -79,9 +79,7 @@ TEST(Menu, EndInTheFormReturnsWithoutAComputation) {
     kerbo_2::Program p;
     RunProgram(p, ComputePresets + "1" + key::End + "2");
     EXPECT_EQ(p.InputState, "77");
-    EXPECT_EQ(p.ResultsReady, "");
-    ExpectMenu(hl::screen());
-    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");  // refused
+    ExpectNothingComputedAtMenu(p, ExpectMenu);
 }
 
 TEST(Menu, NoClosedDevelopmentLeavesTheViewsRefused) {
@@ -123,11 +121,7 @@ TEST(Menu, RunTimeErrorOfADegenerateGeometryEndsAtTheMenu) {
     // a cylinder of 5 mm less 1 mm of sheet: no point on its circle, a division by zero
     RunProgram(p, "1" + Enter + Home + "5" + Enter + Times(2, Enter) + Home + "0" + Enter + Times(2, Enter) + Enter +
                       Enter + Home + "1" + Enter + Enter + "H" + "2");
-    EXPECT_EQ(hl::beeps(), 1);
-    EXPECT_EQ(hl::pauses(), 2);  // the banner's, then the error display's
-    EXPECT_EQ(p.ResultsReady, "");
-    ExpectMenu(hl::screen());
-    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+    ExpectRunErrorThenMenu(p, ExpectMenu);
 }
 
 TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
@@ -142,16 +136,8 @@ TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
 
 TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     kerbo_2::Program p;
-    hl::reset();
-    hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::setProgramFolder(EmptyFolder("kerbo_2_no_programs"));
-    hl::keys(ComputePresets + "6" + "2");
-    auto r = hl::run([&] { kerbo_2::MainMenu(p); });
+    auto r = RunWithoutPrograms(ComputePresets + "6" + "2", [&] { kerbo_2::MainMenu(p); });
     EXPECT_TRUE(r.scriptExhausted);
     EXPECT_EQ(r.startedProgram, "");
-    EXPECT_EQ(hl::beeps(), 1);
-    EXPECT_EQ(hl::pauses(), 2);  // the banner's, then the error display's
-    EXPECT_EQ(p.ResultsReady, "");
-    ExpectMenu(hl::screen());
-    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+    ExpectRunErrorThenMenu(p, ExpectMenu);
 }

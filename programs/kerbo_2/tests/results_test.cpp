@@ -144,10 +144,7 @@ TEST(ResultScreens, InputPage) {
         {19, "   Blechstärke :   2  mm    Material     :            "},
         {20, "   Stückzahl   :            Auftrags-Nr. :            "},
     };
-    for (const auto& l : lines) {
-        const Bytes t = pc::cp(l.text);
-        EXPECT_EQ(s.text(l.row, 16, static_cast<int>(t.size())), t) << l.row;
-    }
+    for (const auto& l : lines) EXPECT_TRUE(Shows(s, l.row, 16, l.text));
     EXPECT_EQ(s.text(16, 16, 43), pc::usingText(pc::cp("   Teilungslänge  (φ DZ)     TL =####.# mm "), {p.Results.TL}));
     EXPECT_EQ(s.text(17, 16, 44), pc::usingText(pc::cp("   Maß                       A  =#####.# mm "), {p.Results.A}));
     EXPECT_NEAR(p.Results.TL, 28.78, 0.01);
@@ -175,8 +172,7 @@ TEST(ResultPrintout, PagesOfTwentyFourDivisions) {
     const Bytes& out = hl::printer();
     EXPECT_EQ(out.substr(0, 4), "\x1b@\r\n");
     EXPECT_EQ(out.substr(out.size() - 3), FF + "\r\n");
-    auto lines = PrinterLines();
-    lines[0] = lines[0].substr(2);  // after ESC @
+    const auto lines = LinesAfterReset();
     size_t feeds = 0;
     for (const Bytes& l : lines) feeds += l == FF;
     EXPECT_EQ(feeds, 5u);

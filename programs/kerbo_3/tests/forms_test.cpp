@@ -88,9 +88,7 @@ TEST(SystemForm, ChecksOnLeavingAField) {
         RunForm(p, FieldKeys(c.t, c.fields));
         const auto s = hl::screen();
         EXPECT_EQ(s.cursorRow, c.row) << c.what;
-        const int n = static_cast<int>(std::max<size_t>(c.message.size(), 20));
-        const Bytes shown = s.text(c.messageRow, c.messageCol, n);
-        EXPECT_EQ(shown, c.message + Bytes(n - c.message.size(), ' ')) << c.what;
+        ExpectFieldMessage(s, c.messageRow, c.messageCol, c.message, c.what);
     }
 }
 

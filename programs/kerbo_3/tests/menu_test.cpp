@@ -80,9 +80,7 @@ TEST(Menu, EndInTheFormReturnsWithoutAComputation) {
     kerbo_3::Program p;
     RunProgram(p, ComputePresets + "1" + key::End + "2");
     EXPECT_EQ(p.InputState, "77");
-    EXPECT_EQ(p.ResultsReady, "");
-    ExpectMenu(hl::screen());
-    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");  // refused
+    ExpectNothingComputedAtMenu(p, ExpectMenu);
 }
 
 TEST(Menu, NoClosedDevelopmentLeavesTheViewsRefused) {
@@ -97,11 +95,7 @@ TEST(Menu, RunTimeErrorOfADegenerateGeometryEndsAtTheMenu) {
     kerbo_3::Program p;
     // a branch of 3 mm less 1 mm of sheet: no point on its circle, a division by zero
     RunProgram(p, "1" + FieldKeys({.DZ = "3", .BETA = "0"}) + Enter + Enter + Home + "1" + Enter + Enter + "H" + "2");
-    EXPECT_EQ(hl::beeps(), 1);
-    EXPECT_EQ(hl::pauses(), 2);  // the banner's, then the error display's
-    EXPECT_EQ(p.ResultsReady, "");
-    ExpectMenu(hl::screen());
-    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+    ExpectRunErrorThenMenu(p, ExpectMenu);
 }
 
 TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
@@ -116,17 +110,9 @@ TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
 
 TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     kerbo_3::Program p;
-    hl::reset();
-    hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::setProgramFolder(EmptyFolder("kerbo_3_no_programs"));
-    hl::keys(ComputePresets + "6" + "2");
-    auto r = hl::run([&] { kerbo_3::MainMenu(p); });
+    auto r = RunWithoutPrograms(ComputePresets + "6" + "2", [&] { kerbo_3::MainMenu(p); });
     EXPECT_TRUE(r.scriptExhausted);
     EXPECT_EQ(r.startedProgram, "");
-    EXPECT_EQ(hl::beeps(), 1);
-    EXPECT_EQ(hl::pauses(), 2);
-    EXPECT_EQ(p.ResultsReady, "");
+    ExpectRunErrorThenMenu(p, ExpectMenu);
     EXPECT_EQ(p.PI, 3.1416f);
-    ExpectMenu(hl::screen());
-    EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
 }

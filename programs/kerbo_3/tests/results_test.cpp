@@ -10,13 +10,6 @@ using pc::Bytes;
 
 namespace {
 
-// The printer's lines, the reset at the start left out.
-std::vector<Bytes> LinesAfterReset() {
-    std::vector<Bytes> lines = PrinterLines();
-    if (!lines.empty() && lines[0].substr(0, 2) == "\x1b@") lines[0] = lines[0].substr(2);
-    return lines;
-}
-
 size_t Count(const std::vector<Bytes>& lines, const Bytes& text) {
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const Bytes& l) {
         return l.find(text) != Bytes::npos;
