@@ -18,7 +18,7 @@ test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: all
-	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in $(BUILD)/bench/*_bench; do "$$b" || exit 1; done
 
 clean:
 	rm -rf $(BUILD)
