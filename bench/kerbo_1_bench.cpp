@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "headless.h"
-#include "kerbo_1.h"
+#include "kerbo_1/kerbo_1.h"
 
 namespace hl = pc::headless;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "headless.h"
-#include "kerbo_2.h"
+#include "kerbo_2/kerbo_2.h"
 
 namespace hl = pc::headless;
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "bogan.h"
+#include "bogan/bogan.h"
 
 namespace bogan {
 

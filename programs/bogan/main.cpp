@@ -1,4 +1,4 @@
-#include "bogan.h"
+#include "bogan/bogan.h"
 
 int main(int argc, char** argv) {
     return pc::runTerminal(argc, argv, [] {

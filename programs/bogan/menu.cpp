@@ -1,5 +1,5 @@
-#include "bogan.h"
-#include "skeleton.h"
+#include "bogan/bogan.h"
+#include "kerbo_1/skeleton.h"
 
 namespace bogan {
 namespace {

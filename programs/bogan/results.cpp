@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "bogan.h"
-#include "frames.h"
-#include "skeleton.h"
+#include "bogan/bogan.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_1/skeleton.h"
 
 namespace bogan {
 namespace {

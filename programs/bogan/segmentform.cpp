@@ -1,7 +1,7 @@
-#include "bogan.h"
-#include "frames.h"
-#include "orderdata.h"
-#include "skeleton.h"
+#include "bogan/bogan.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_1/orderdata.h"
+#include "kerbo_1/skeleton.h"
 
 namespace bogan {
 namespace {

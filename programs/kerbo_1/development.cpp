@@ -1,7 +1,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "kerbo_1.h"
+#include "kerbo_1/kerbo_1.h"
 
 namespace kerbo_1 {
 

@@ -1,4 +1,4 @@
-#include "frames.h"
+#include "kerbo_1/frames.h"
 
 using pc::Bytes;
 

@@ -1,4 +1,4 @@
-#include "kerbo_1.h"
+#include "kerbo_1/kerbo_1.h"
 
 int main(int argc, char** argv) {
     return pc::runTerminal(argc, argv, [] {

@@ -1,5 +1,5 @@
-#include "kerbo_1.h"
-#include "skeleton.h"
+#include "kerbo_1/kerbo_1.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_1 {
 

@@ -1,6 +1,6 @@
-#include "orderdata.h"
+#include "kerbo_1/orderdata.h"
 
-#include "frames.h"
+#include "kerbo_1/frames.h"
 #include "shared.h"
 
 using pc::Bytes;

@@ -1,4 +1,4 @@
-#include "kerbo_1.h"
+#include "kerbo_1/kerbo_1.h"
 
 namespace kerbo_1 {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "frames.h"
-#include "kerbo_1.h"
-#include "skeleton.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_1/kerbo_1.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_1 {
 

@@ -1,6 +1,6 @@
-#include "skeleton.h"
+#include "kerbo_1/skeleton.h"
 
-#include "frames.h"
+#include "kerbo_1/frames.h"
 #include "shared.h"
 
 void DrawMainMenu(const Bytes& Title1, const Bytes& Title2, const std::vector<Bytes>& Entries, int FirstEntryRow,

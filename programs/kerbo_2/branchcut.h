@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "development.h"
+#include "kerbo_2/development.h"
 #include "pc.h"
-#include "pictures.h"
+#include "kerbo_2/pictures.h"
 #include "shared.h"
 
 namespace kerbo_2 {

@@ -1,4 +1,4 @@
-#include "branchform.h"
+#include "kerbo_2/branchform.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 // this order after the main body's fields.
 #pragma once
 
-#include "branchcut.h"
+#include "kerbo_2/branchcut.h"
 #include "pc.h"
-#include "sysform.h"
+#include "kerbo_2/sysform.h"
 
 namespace kerbo_2 {
 

@@ -1,10 +1,10 @@
-#include "cutlistings.h"
+#include "kerbo_2/cutlistings.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "results.h"
-#include "skeleton.h"
+#include "kerbo_2/results.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_2 {
 

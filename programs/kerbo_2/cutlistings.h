@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "branchcut.h"
+#include "kerbo_2/branchcut.h"
 #include "pc.h"
 
 namespace kerbo_2 {

@@ -1,7 +1,7 @@
-#include "cutmenu.h"
+#include "kerbo_2/cutmenu.h"
 
-#include "onrunerror.h"
-#include "skeleton.h"
+#include "kerbo_2/onrunerror.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_2 {
 

@@ -1,12 +1,12 @@
-#include "development.h"
+#include "kerbo_2/development.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "frames.h"
-#include "sheet.h"
-#include "strip_triangles.h"
-#include "vector.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_2/sheet.h"
+#include "kerbo_2/strip_triangles.h"
+#include "kerbo_2/vector.h"
 
 namespace kerbo_2 {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "intersect.h"
+#include "kerbo_2/intersect.h"
 #include "pc.h"
-#include "points.h"
+#include "kerbo_2/points.h"
 #include "shared.h"
 
 namespace kerbo_2 {

@@ -1,4 +1,4 @@
-#include "halfview.h"
+#include "kerbo_2/halfview.h"
 
 namespace kerbo_2 {
 

@@ -1,9 +1,9 @@
-#include "intersect.h"
+#include "kerbo_2/intersect.h"
 
 #include <cmath>
 
 #include "pc.h"
-#include "vector.h"
+#include "kerbo_2/vector.h"
 
 namespace kerbo_2 {
 

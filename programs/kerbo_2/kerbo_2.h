@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "branchcut.h"
+#include "kerbo_2/branchcut.h"
 #include "pc.h"
 
 namespace kerbo_2 {

@@ -1,4 +1,4 @@
-#include "kerbo_2.h"
+#include "kerbo_2/kerbo_2.h"
 
 int main(int argc, char** argv) {
     return pc::runTerminal(argc, argv, [] {

@@ -1,5 +1,5 @@
-#include "cutmenu.h"
-#include "kerbo_2.h"
+#include "kerbo_2/cutmenu.h"
+#include "kerbo_2/kerbo_2.h"
 
 namespace kerbo_2 {
 

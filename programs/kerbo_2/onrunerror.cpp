@@ -1,4 +1,4 @@
-#include "onrunerror.h"
+#include "kerbo_2/onrunerror.h"
 
 #include "shared.h"
 

@@ -1,6 +1,6 @@
-#include "orderform.h"
+#include "kerbo_2/orderform.h"
 
-#include "orderdata.h"
+#include "kerbo_1/orderdata.h"
 
 namespace kerbo_2 {
 

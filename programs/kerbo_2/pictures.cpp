@@ -1,6 +1,6 @@
-#include "pictures.h"
+#include "kerbo_2/pictures.h"
 
-#include "skeleton.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_2 {
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "development.h"
-#include "halfview.h"
-#include "points.h"
+#include "kerbo_2/development.h"
+#include "kerbo_2/halfview.h"
+#include "kerbo_2/points.h"
 #include "shared.h"
 
 namespace kerbo_2 {

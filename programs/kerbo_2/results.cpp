@@ -1,9 +1,9 @@
-#include "results.h"
+#include "kerbo_2/results.h"
 
 #include <algorithm>
 
-#include "frames.h"
-#include "segment_header.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_2/segment_header.h"
 #include "shared.h"
 
 namespace kerbo_2 {

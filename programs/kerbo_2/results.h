@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "development.h"
+#include "kerbo_2/development.h"
 #include "pc.h"
 
 namespace kerbo_2 {

@@ -1,4 +1,4 @@
-#include "sheet.h"
+#include "kerbo_2/sheet.h"
 
 #include <array>
 #include <cmath>

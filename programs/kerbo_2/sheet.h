@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "pc.h"
-#include "points.h"
+#include "kerbo_2/points.h"
 
 namespace kerbo_2 {
 

@@ -1,7 +1,7 @@
-#include "strip_triangles.h"
+#include "kerbo_2/strip_triangles.h"
 
 #include "pc.h"
-#include "vector.h"
+#include "kerbo_2/vector.h"
 
 namespace kerbo_2 {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "points.h"
+#include "kerbo_2/points.h"
 
 namespace kerbo_2 {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "branchform.h"
-#include "kerbo_2.h"
+#include "kerbo_2/branchform.h"
+#include "kerbo_2/kerbo_2.h"
 
 namespace kerbo_2 {
 

@@ -1,7 +1,7 @@
-#include "sysform.h"
+#include "kerbo_2/sysform.h"
 
-#include "frames.h"
-#include "orderform.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_2/orderform.h"
 #include "shared.h"
 
 namespace kerbo_2 {

@@ -1,4 +1,4 @@
-#include "vector.h"
+#include "kerbo_2/vector.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "branchcut.h"
-#include "intersect.h"
+#include "kerbo_2/branchcut.h"
+#include "kerbo_2/intersect.h"
 #include "pc.h"
 
 namespace kerbo_3 {

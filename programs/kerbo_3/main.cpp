@@ -1,4 +1,4 @@
-#include "kerbo_3.h"
+#include "kerbo_3/kerbo_3.h"
 
 int main(int argc, char** argv) {
     return pc::runTerminal(argc, argv, [] {

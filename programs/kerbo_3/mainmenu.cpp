@@ -1,5 +1,5 @@
-#include "cutmenu.h"
-#include "kerbo_3.h"
+#include "kerbo_2/cutmenu.h"
+#include "kerbo_3/kerbo_3.h"
 
 namespace kerbo_3 {
 

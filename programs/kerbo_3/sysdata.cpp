@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "branchform.h"
-#include "kerbo_3.h"
+#include "kerbo_2/branchform.h"
+#include "kerbo_3/kerbo_3.h"
 
 namespace kerbo_3 {
 

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "kerbo_4.h"
-#include "skeleton.h"
+#include "kerbo_4/kerbo_4.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_4 {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frames.h"
-#include "kerbo_4.h"
-#include "orderdata.h"
-#include "skeleton.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_4/kerbo_4.h"
+#include "kerbo_1/orderdata.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_4 {
 

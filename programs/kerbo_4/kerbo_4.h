@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "minmax.h"
+#include "kerbo_1/minmax.h"
 #include "pc.h"
 #include "shared.h"
 

@@ -1,4 +1,4 @@
-#include "kerbo_4.h"
+#include "kerbo_4/kerbo_4.h"
 
 int main(int argc, char** argv) {
     return pc::runTerminal(argc, argv, [] {

@@ -1,8 +1,8 @@
 // The program body: start-up, main menu and its six choices.
-#include "frames.h"
-#include "kerbo_4.h"
-#include "onrunerror.h"
-#include "skeleton.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_4/kerbo_4.h"
+#include "kerbo_4/onrunerror.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_4 {
 

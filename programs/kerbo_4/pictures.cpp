@@ -1,5 +1,5 @@
 // The two development pictures, drawn from the screen points of the computation.
-#include "kerbo_4.h"
+#include "kerbo_4/kerbo_4.h"
 
 namespace kerbo_4 {
 

@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "frames.h"
-#include "kerbo_4.h"
-#include "skeleton.h"
+#include "kerbo_1/frames.h"
+#include "kerbo_4/kerbo_4.h"
+#include "kerbo_1/skeleton.h"
 
 namespace kerbo_4 {
 

@@ -1,4 +1,4 @@
-#include "lenkpult.h"
+#include "lenkpult/lenkpult.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "lenkpult.h"
+#include "lenkpult/lenkpult.h"
 
 int main(int argc, char** argv) {
     return pc::runTerminal(argc, argv, [] {

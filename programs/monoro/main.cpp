@@ -1,4 +1,4 @@
-#include "monoro.h"
+#include "monoro/monoro.h"
 
 int main(int argc, char** argv) {
     return pc::runTerminal(argc, argv, [] {

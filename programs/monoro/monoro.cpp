@@ -1,4 +1,4 @@
-#include "monoro.h"
+#include "monoro/monoro.h"
 
 namespace monoro {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bogan.h"
+#include "bogan/bogan.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bogan.h"
-#include "keys.h"
+#include "bogan/bogan.h"
+#include "bogan/tests/keys.h"
 
 using namespace bogan_test;
 

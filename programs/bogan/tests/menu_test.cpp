@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "bogan.h"
-#include "keys.h"
+#include "bogan/bogan.h"
+#include "bogan/tests/keys.h"
 #include "tempfolder.h"
 
 using namespace bogan_test;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "headless.h"
-#include "kerbo_1.h"
+#include "kerbo_1/kerbo_1.h"
 #include "keyscript.h"
 
 namespace kerbo_1_test {

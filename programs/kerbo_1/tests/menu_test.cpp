@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "fixture.h"
+#include "kerbo_1/tests/fixture.h"
 #include "headless.h"
-#include "kerbo_1.h"
+#include "kerbo_1/kerbo_1.h"
 #include "tempfolder.h"
 
 namespace key = pc::key;

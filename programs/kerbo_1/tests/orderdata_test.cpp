@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless.h"
-#include "orderdata.h"
+#include "kerbo_1/orderdata.h"
 
 namespace hl = pc::headless;
 namespace key = pc::key;

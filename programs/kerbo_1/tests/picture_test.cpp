@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "kerbo_1/tests/fixture.h"
 #include "headless.h"
-#include "kerbo_1.h"
+#include "kerbo_1/kerbo_1.h"
 
 namespace hl = pc::headless;
 using kerbo_1_test::Presets;

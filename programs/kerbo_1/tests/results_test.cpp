@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "kerbo_1/tests/fixture.h"
 #include "headless.h"
-#include "kerbo_1.h"
+#include "kerbo_1/kerbo_1.h"
 
 namespace key = pc::key;
 using namespace kerbo_1_test;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "skeleton.h"
+#include "kerbo_1/skeleton.h"
 #include "tempfolder.h"
 
 namespace hl = pc::headless;

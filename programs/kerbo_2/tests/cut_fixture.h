@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "development.h"
+#include "kerbo_2/development.h"
 #include "headless.h"
 #include "keyscript.h"
 #include "tempfolder.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "cut_fixture.h"
-#include "development.h"
+#include "kerbo_2/tests/cut_fixture.h"
+#include "kerbo_2/development.h"
 #include "headless.h"
 
 using namespace kerbo_2;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fixture.h"
+#include "kerbo_2/tests/fixture.h"
 
 using namespace kerbo_2_test;
 using pc::Bytes;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "headless.h"
-#include "intersect.h"
+#include "kerbo_2/intersect.h"
 
 using namespace kerbo_2;
 namespace hl = pc::headless;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "kerbo_2/tests/fixture.h"
 
 namespace key = pc::key;
 using namespace kerbo_2_test;

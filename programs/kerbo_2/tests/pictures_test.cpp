@@ -3,7 +3,7 @@
 #include <map>
 #include <sstream>
 
-#include "fixture.h"
+#include "kerbo_2/tests/fixture.h"
 
 using namespace kerbo_2_test;
 using pc::Bytes;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
-#include "segment_header.h"
+#include "kerbo_2/tests/fixture.h"
+#include "kerbo_2/segment_header.h"
 
 using namespace kerbo_2_test;
 using pc::Bytes;

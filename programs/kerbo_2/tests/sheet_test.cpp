@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "sheet.h"
+#include "kerbo_2/sheet.h"
 
 using namespace kerbo_2;
 namespace hl = pc::headless;

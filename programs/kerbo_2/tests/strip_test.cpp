@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "strip_triangles.h"
+#include "kerbo_2/strip_triangles.h"
 
 using namespace kerbo_2;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "pc.h"
-#include "vector.h"
+#include "kerbo_2/vector.h"
 
 using namespace kerbo_2;
 

@@ -1,8 +1,8 @@
 // Running the conical/conical cut on the headless machine.
 #pragma once
 
-#include "cut_fixture.h"
-#include "kerbo_3.h"
+#include "kerbo_2/tests/cut_fixture.h"
+#include "kerbo_3/kerbo_3.h"
 
 namespace kerbo_3_test {
 

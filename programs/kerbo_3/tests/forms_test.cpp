@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fixture.h"
+#include "kerbo_3/tests/fixture.h"
 
 using namespace kerbo_3_test;
 using pc::Bytes;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "fixture.h"
+#include "kerbo_3/tests/fixture.h"
 
 using namespace kerbo_3_test;
 using kerbo_2::RootCandidates;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fixture.h"
+#include "kerbo_3/tests/fixture.h"
 
 namespace key = pc::key;
 using namespace kerbo_3_test;

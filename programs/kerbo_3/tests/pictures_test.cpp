@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "kerbo_3/tests/fixture.h"
 
 using namespace kerbo_3_test;
 using pc::Bytes;

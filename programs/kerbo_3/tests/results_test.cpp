@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fixture.h"
+#include "kerbo_3/tests/fixture.h"
 
 using namespace kerbo_3_test;
 using pc::Bytes;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "kerbo_4/tests/fixture.h"
 
 using namespace kerbo_4;
 using namespace kerbo_4::test;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "headless.h"
-#include "kerbo_4.h"
+#include "kerbo_4/kerbo_4.h"
 
 namespace kerbo_4::test {
 

@@ -4,7 +4,7 @@
 
 #include "tempfolder.h"
 
-#include "fixture.h"
+#include "kerbo_4/tests/fixture.h"
 
 using namespace kerbo_4;
 using namespace kerbo_4::test;

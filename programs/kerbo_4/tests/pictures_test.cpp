@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "fixture.h"
+#include "kerbo_4/tests/fixture.h"
 
 using namespace kerbo_4;
 using namespace kerbo_4::test;

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "headless.h"
-#include "lenkpult.h"
+#include "lenkpult/lenkpult.h"
 #include "tempfolder.h"
 
 namespace hl = pc::headless;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless.h"
-#include "monoro.h"
+#include "monoro/monoro.h"
 
 namespace hl = pc::headless;
 
