@@ -6,6 +6,12 @@
 
 #include "pc.h"
 
+// The order data as every program keeps them; NrText is the material number last typed, kept
+// between calls of the form.
+struct OrderData {
+    pc::Bytes OrderNo, Material, Thickness, Quantity, NrText;
+};
+
 // What the programs that use this form do differently.
 struct OrderFormVariant {
     int16_t OrderNoWidth = 12;            // 11 in the variants whose label has a trailing blank
