@@ -133,8 +133,7 @@ void EnterSystemData(Program& p) {
             break;
         }
         int16_t nav = 2;
-        EnterOrderData(p.OrderNo, p.Material, p.Thickness, p.Quantity, nav, p.InputState, p.NrText,
-                       std::min(p.D1, p.D2), OrderFormVariant{11, true});
+        EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2), OrderFormVariant{11, true});
         if (nav == 1) {
             p.BackToLastField = 44;
             continue;
