@@ -169,8 +169,10 @@ void appendToPrinter(const std::string& path, const Bytes& bytes) {
 namespace {
 
 constexpr const char* TooSmall = "Bitte das Terminal auf mindestens 80 x 25 Zeichen vergrößern";
-constexpr int PollMs = 15;    // a poll that finds no key waits this long, so loops do not spin
-constexpr int BlockMs = 100;  // a blocking wait looks at signals this often
+// A key, a resize and a signal end a wait at once; the time-out only bounds a signal that comes
+// just before the wait begins. A poll that finds no key sleeps as long, so a program polling in
+// a loop wakes a few times a second instead of spinning.
+constexpr int WaitMs = 250;
 
 // Set by the signal handlers, acted on by the key wait and the pauses.
 volatile std::sig_atomic_t pendingSignal = 0;
@@ -405,7 +407,7 @@ struct TerminalFrontend final : detail::Frontend {
         for (;;) {
             checkSignal();
             draw();
-            ::wtimeout(stdscr, block ? BlockMs : PollMs);
+            ::wtimeout(stdscr, WaitMs);
             wint_t ch = 0;
             auto start = std::chrono::steady_clock::now();
             int r = ::wget_wch(stdscr, &ch);
