@@ -134,14 +134,21 @@ std::string printerPath() {
     return p && *p ? p : "LPT1.prn";
 }
 
-void appendToPrinter(const std::string& path, const Bytes& bytes) {
-    // O_NONBLOCK only for the open: a pipe nobody reads is a printer that is off, not a hang.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
-    if (fd < 0) raise(ErrDeviceFault);
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+void closePrinter(PrinterPort& port) {
+    if (port.fd >= 0) ::close(port.fd);
+    port.fd = -1;
+}
+
+void printerWrite(PrinterPort& port, const std::string& path, const Bytes& bytes) {
+    if (port.fd < 0) {
+        // O_NONBLOCK only for the open: a pipe nobody reads is a printer that is off, not a hang.
+        port.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+        if (port.fd < 0) raise(ErrDeviceFault);
+        int flags = ::fcntl(port.fd, F_GETFL);
+        if (flags >= 0) ::fcntl(port.fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
     struct stat st {};
-    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool regular = ::fstat(port.fd, &st) == 0 && S_ISREG(st.st_mode);
     bool ok = true;
     // a printer pipe whose reader has gone is a printer that went off, not the end of the program
     struct sigaction ignorePipe {}, oldPipe {};
@@ -149,7 +156,7 @@ void appendToPrinter(const std::string& path, const Bytes& bytes) {
     ::sigemptyset(&ignorePipe.sa_mask);
     ::sigaction(SIGPIPE, &ignorePipe, &oldPipe);
     for (size_t done = 0; done < bytes.size();) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(port.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = false;
@@ -158,10 +165,11 @@ void appendToPrinter(const std::string& path, const Bytes& bytes) {
         done += static_cast<size_t>(n);
     }
     ::sigaction(SIGPIPE, &oldPipe, nullptr);
+    if (ok) return;
     // a half-written file is taken back, so a failed printout leaves nothing behind
-    if (!ok && regular && ::ftruncate(fd, st.st_size) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) raise(ErrDeviceFault);
+    if (regular && ::ftruncate(port.fd, st.st_size) != 0) ok = false;
+    closePrinter(port);
+    raise(ErrDeviceFault);
 }
 
 }  // namespace terminal
@@ -216,6 +224,7 @@ struct TerminalFrontend final : detail::Frontend {
     int endCode = 0;
     int quickErrors = 0;
     bool tooSmall = false;
+    terminal::PrinterPort printer;
 
     bool open() {
         std::setlocale(LC_CTYPE, "");
@@ -449,7 +458,7 @@ struct TerminalFrontend final : detail::Frontend {
         checkSignal();
     }
 
-    void printerWrite(const Bytes& bytes) override { terminal::appendToPrinter(terminal::printerPath(), bytes); }
+    void printerWrite(const Bytes& bytes) override { terminal::printerWrite(printer, terminal::printerPath(), bytes); }
 
     [[noreturn]] void startProgram(const std::string& path, const Bytes& name) override {
         std::string arg0 = name;
@@ -525,6 +534,7 @@ int runTerminal(int, char**, const std::function<void()>& body) {
         failure = "unbekannter Fehler";
     }
     fe.close();
+    terminal::closePrinter(fe.printer);
     detail::setFrontend(nullptr);
     if (!failure.empty()) {
         std::fprintf(stderr, "Programm abgebrochen: %s\n", failure.c_str());
