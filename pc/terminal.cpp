@@ -186,23 +186,40 @@ constexpr int WaitMs = 250;
 volatile std::sig_atomic_t pendingSignal = 0;
 constexpr int EndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int CursesSignals[] = {SIGTSTP, SIGWINCH};  // ncurses' own, gone with its screen
+// A fault cannot be left for the program to come round to: the handler itself puts the terminal
+// back, then the signal takes its default course (the core dump, the exit status).
+constexpr int CrashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL};
 
-// What a second signal restores when the program has not come round to the first.
+// What a handler restores, prepared while the terminal is taken over: nothing in a handler may
+// ask ncurses or allocate.
 struct termios shellModes;
 bool haveShellModes = false;
 char emergencyText[256];
 size_t emergencyLength = 0;
+// A stack that has overflowed leaves no room for the handler.
+alignas(16) char crashStack[64 * 1024];
+
+void restoreTerminalNow() {
+    if (haveShellModes) ::tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+    if (emergencyLength) {
+        ssize_t n = ::write(STDOUT_FILENO, emergencyText, emergencyLength);
+        (void)n;
+    }
+}
 
 extern "C" void onEndSignal(int sig) {
+    // a second signal when the program has not come round to the first
     if (pendingSignal != 0) {
-        if (haveShellModes) ::tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
-        if (emergencyLength) {
-            ssize_t n = ::write(STDOUT_FILENO, emergencyText, emergencyLength);
-            (void)n;
-        }
+        restoreTerminalNow();
         ::_exit(128 + sig);
     }
     pendingSignal = sig;
+}
+
+extern "C" void onCrashSignal(int sig) {
+    restoreTerminalNow();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);  // blocked until the handler returns, then ends the process as the fault would
 }
 
 bool utf8Codeset() {
@@ -217,6 +234,8 @@ struct TerminalFrontend final : detail::Frontend {
     SCREEN* screen = nullptr;
     struct sigaction oldActions[std::size(EndSignals)] {};
     struct sigaction oldCursesActions[std::size(CursesSignals)] {};
+    struct sigaction oldCrashActions[std::size(CrashSignals)] {};
+    stack_t oldStack{};
     char32_t glyphs[256]{};
     bool sixteen = false, colours = false;
     long drawnSeq = -1;
@@ -258,6 +277,15 @@ struct TerminalFrontend final : detail::Frontend {
         for (size_t i = 0; i < std::size(EndSignals); ++i)
             // a signal ignored by whoever started us (nohup, a background job) stays ignored
             if (oldActions[i].sa_handler != SIG_IGN) ::sigaction(EndSignals[i], &sa, nullptr);
+        stack_t alt{};
+        alt.ss_sp = crashStack;
+        alt.ss_size = sizeof crashStack;
+        ::sigaltstack(&alt, &oldStack);
+        struct sigaction crash {};
+        crash.sa_handler = onCrashSignal;
+        crash.sa_flags = SA_ONSTACK;
+        ::sigemptyset(&crash.sa_mask);
+        for (size_t i = 0; i < std::size(CrashSignals); ++i) ::sigaction(CrashSignals[i], &crash, &oldCrashActions[i]);
         current = this;
         return true;
     }
@@ -268,6 +296,8 @@ struct TerminalFrontend final : detail::Frontend {
         for (size_t i = 0; i < std::size(EndSignals); ++i) ::sigaction(EndSignals[i], &oldActions[i], nullptr);
         for (size_t i = 0; i < std::size(CursesSignals); ++i)
             ::sigaction(CursesSignals[i], &oldCursesActions[i], nullptr);
+        for (size_t i = 0; i < std::size(CrashSignals); ++i) ::sigaction(CrashSignals[i], &oldCrashActions[i], nullptr);
+        ::sigaltstack(&oldStack, nullptr);
         ::delscreen(screen);
         screen = nullptr;
         current = nullptr;
