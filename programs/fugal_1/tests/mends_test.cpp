@@ -65,7 +65,7 @@ TEST(AcuteVectorAngle, FoldsIntoZeroToNinety) {
         {"30 degrees", {0, 1, 0}, {0, std::cos(30 * rad), std::sin(30 * rad)}, 30},
         {"opposite", {1, 2, 3}, {-2, -4, -6}, 0},
         // the cosine of these rounds to 1 + 1.2e-7
-        {"parallel, cosine past 1", {0.37f, 1.3f, 0.7f}, {1.11f, 3.9f, 2.1f}, 0},
+        {"parallel, cosine past 1", {0.37f, 1.3f, 0.7f}, {0.37f * 3, 1.3f * 3, 0.7f * 3}, 0},
     };
     for (const Case& c : cases) {
         float deg = -1;
