@@ -11,10 +11,16 @@
 
 #include "fugal_1/fugal_1.h"
 #include "headless.h"
+#include "kerbo_2/tests/cut_fixture.h"
 
 namespace transition_test {
 
 namespace hl = pc::headless;
+using cut_test::At;
+using cut_test::LinesAfterReset;
+using cut_test::PrinterLines;
+using cut_test::Shows;
+using cut_test::Then;
 
 // The form's values as typed: outside sizes, the thickness, the angles in degrees as entered.
 struct Typed {
@@ -58,6 +64,10 @@ inline fugal_1::Program Computed(const Typed& t, bool mono = false) {
     fugal_1::Program p = Entered(t, mono);
     fugal_1::AllocateResults(p);
     fugal_1::ComputeDevelopment(p);
+    p.Order.OrderNo = "A-17";
+    p.Order.Material = "Stahl";
+    p.Order.Thickness = pc::numText(t.Thickness);
+    p.Order.Quantity = "3";
     return p;
 }
 
