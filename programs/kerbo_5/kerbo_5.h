@@ -46,6 +46,9 @@ struct Halves {
     HalfTable CurveU, CurveV, CurveX, CurveY, CurveScreenX, CurveScreenY;
     std::array<pc::Bytes, 3> SheetSize;
     float WidthMax = 0, HeightMax = 0, SX = 0, SY = 0;
+    // The corner of the pictures in developed mm: the origin, or farther left and up where a half
+    // reaches past it, so that the pictures hold every point.
+    float OriginX = 0, OriginY = 0;
 };
 
 struct Kerbo5 {
@@ -62,6 +65,9 @@ struct Kerbo5 {
 // The computation: the model in space, its bend angles and the developed halves. A geometry that
 // cannot be built ends in a run-time error.
 void ComputeDevelopment(Kerbo5& p);
+
+// The halves are equal when the branch stands upright and its foot reaches as far either way.
+bool EqualHalves(const Kerbo5& p);
 
 // The parts of it, in their order.
 void BuildModel(Kerbo5& p);
