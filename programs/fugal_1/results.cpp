@@ -61,7 +61,9 @@ void ShowInputPage(const Program& p) {
     pc::printAt(12, 16, "   Kreisquerschnitt");
     for (int i = 0; i < 4; ++i) show(13 + i, circle[i]);
     pc::printAt(17, 16, pc::usingText(pc::cp("   Teilungslänge             TL  =###.# mm"), {p.D / p.T * p.Menu.PI}));
-    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  \\ \\ mm      Material :  \\         \\"),
+    // the thickness text whole, however long it was typed
+    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Order.Thickness, 3) +
+                                          pc::cp(" mm      Material :  \\         \\"),
                                       {p.Order.Thickness, p.Order.Material}));
     pc::printAt(20, 16, pc::usingText(pc::cp("   Stückzahl   : \\ \\          Auftrags-Nr.    : \\         \\"),
                                       {p.Order.Quantity, p.Order.OrderNo}));
