@@ -134,14 +134,21 @@ std::string printerPath() {
     return p && *p ? p : "LPT1.prn";
 }
 
-void appendToPrinter(const std::string& path, const Bytes& bytes) {
-    // O_NONBLOCK only for the open: a pipe nobody reads is a printer that is off, not a hang.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
-    if (fd < 0) raise(ErrDeviceFault);
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+void closePrinter(PrinterPort& port) {
+    if (port.fd >= 0) ::close(port.fd);
+    port.fd = -1;
+}
+
+void printerWrite(PrinterPort& port, const std::string& path, const Bytes& bytes) {
+    if (port.fd < 0) {
+        // O_NONBLOCK only for the open: a pipe nobody reads is a printer that is off, not a hang.
+        port.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+        if (port.fd < 0) raise(ErrDeviceFault);
+        int flags = ::fcntl(port.fd, F_GETFL);
+        if (flags >= 0) ::fcntl(port.fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
     struct stat st {};
-    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool regular = ::fstat(port.fd, &st) == 0 && S_ISREG(st.st_mode);
     bool ok = true;
     // a printer pipe whose reader has gone is a printer that went off, not the end of the program
     struct sigaction ignorePipe {}, oldPipe {};
@@ -149,7 +156,7 @@ void appendToPrinter(const std::string& path, const Bytes& bytes) {
     ::sigemptyset(&ignorePipe.sa_mask);
     ::sigaction(SIGPIPE, &ignorePipe, &oldPipe);
     for (size_t done = 0; done < bytes.size();) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(port.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = false;
@@ -158,10 +165,11 @@ void appendToPrinter(const std::string& path, const Bytes& bytes) {
         done += static_cast<size_t>(n);
     }
     ::sigaction(SIGPIPE, &oldPipe, nullptr);
+    if (ok) return;
     // a half-written file is taken back, so a failed printout leaves nothing behind
-    if (!ok && regular && ::ftruncate(fd, st.st_size) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) raise(ErrDeviceFault);
+    if (regular && ::ftruncate(port.fd, st.st_size) != 0) ok = false;
+    closePrinter(port);
+    raise(ErrDeviceFault);
 }
 
 }  // namespace terminal
@@ -169,30 +177,49 @@ void appendToPrinter(const std::string& path, const Bytes& bytes) {
 namespace {
 
 constexpr const char* TooSmall = "Bitte das Terminal auf mindestens 80 x 25 Zeichen vergrößern";
-constexpr int PollMs = 15;    // a poll that finds no key waits this long, so loops do not spin
-constexpr int BlockMs = 100;  // a blocking wait looks at signals this often
+// A key, a resize and a signal end a wait at once; the time-out only bounds a signal that comes
+// just before the wait begins. A poll that finds no key sleeps as long, so a program polling in
+// a loop wakes a few times a second instead of spinning.
+constexpr int WaitMs = 250;
 
 // Set by the signal handlers, acted on by the key wait and the pauses.
 volatile std::sig_atomic_t pendingSignal = 0;
 constexpr int EndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int CursesSignals[] = {SIGTSTP, SIGWINCH};  // ncurses' own, gone with its screen
+// A fault cannot be left for the program to come round to: the handler itself puts the terminal
+// back, then the signal takes its default course (the core dump, the exit status).
+constexpr int CrashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL};
 
-// What a second signal restores when the program has not come round to the first.
+// What a handler restores, prepared while the terminal is taken over: nothing in a handler may
+// ask ncurses or allocate.
 struct termios shellModes;
 bool haveShellModes = false;
 char emergencyText[256];
 size_t emergencyLength = 0;
+// A stack that has overflowed leaves no room for the handler.
+alignas(16) char crashStack[64 * 1024];
+
+void restoreTerminalNow() {
+    if (haveShellModes) ::tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
+    if (emergencyLength) {
+        ssize_t n = ::write(STDOUT_FILENO, emergencyText, emergencyLength);
+        (void)n;
+    }
+}
 
 extern "C" void onEndSignal(int sig) {
+    // a second signal when the program has not come round to the first
     if (pendingSignal != 0) {
-        if (haveShellModes) ::tcsetattr(STDIN_FILENO, TCSANOW, &shellModes);
-        if (emergencyLength) {
-            ssize_t n = ::write(STDOUT_FILENO, emergencyText, emergencyLength);
-            (void)n;
-        }
+        restoreTerminalNow();
         ::_exit(128 + sig);
     }
     pendingSignal = sig;
+}
+
+extern "C" void onCrashSignal(int sig) {
+    restoreTerminalNow();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);  // blocked until the handler returns, then ends the process as the fault would
 }
 
 bool utf8Codeset() {
@@ -207,6 +234,8 @@ struct TerminalFrontend final : detail::Frontend {
     SCREEN* screen = nullptr;
     struct sigaction oldActions[std::size(EndSignals)] {};
     struct sigaction oldCursesActions[std::size(CursesSignals)] {};
+    struct sigaction oldCrashActions[std::size(CrashSignals)] {};
+    stack_t oldStack{};
     char32_t glyphs[256]{};
     bool sixteen = false, colours = false;
     long drawnSeq = -1;
@@ -214,6 +243,7 @@ struct TerminalFrontend final : detail::Frontend {
     int endCode = 0;
     int quickErrors = 0;
     bool tooSmall = false;
+    terminal::PrinterPort printer;
 
     bool open() {
         std::setlocale(LC_CTYPE, "");
@@ -247,6 +277,15 @@ struct TerminalFrontend final : detail::Frontend {
         for (size_t i = 0; i < std::size(EndSignals); ++i)
             // a signal ignored by whoever started us (nohup, a background job) stays ignored
             if (oldActions[i].sa_handler != SIG_IGN) ::sigaction(EndSignals[i], &sa, nullptr);
+        stack_t alt{};
+        alt.ss_sp = crashStack;
+        alt.ss_size = sizeof crashStack;
+        ::sigaltstack(&alt, &oldStack);
+        struct sigaction crash {};
+        crash.sa_handler = onCrashSignal;
+        crash.sa_flags = SA_ONSTACK;
+        ::sigemptyset(&crash.sa_mask);
+        for (size_t i = 0; i < std::size(CrashSignals); ++i) ::sigaction(CrashSignals[i], &crash, &oldCrashActions[i]);
         current = this;
         return true;
     }
@@ -257,6 +296,8 @@ struct TerminalFrontend final : detail::Frontend {
         for (size_t i = 0; i < std::size(EndSignals); ++i) ::sigaction(EndSignals[i], &oldActions[i], nullptr);
         for (size_t i = 0; i < std::size(CursesSignals); ++i)
             ::sigaction(CursesSignals[i], &oldCursesActions[i], nullptr);
+        for (size_t i = 0; i < std::size(CrashSignals); ++i) ::sigaction(CrashSignals[i], &oldCrashActions[i], nullptr);
+        ::sigaltstack(&oldStack, nullptr);
         ::delscreen(screen);
         screen = nullptr;
         current = nullptr;
@@ -405,7 +446,7 @@ struct TerminalFrontend final : detail::Frontend {
         for (;;) {
             checkSignal();
             draw();
-            ::wtimeout(stdscr, block ? BlockMs : PollMs);
+            ::wtimeout(stdscr, WaitMs);
             wint_t ch = 0;
             auto start = std::chrono::steady_clock::now();
             int r = ::wget_wch(stdscr, &ch);
@@ -447,7 +488,7 @@ struct TerminalFrontend final : detail::Frontend {
         checkSignal();
     }
 
-    void printerWrite(const Bytes& bytes) override { terminal::appendToPrinter(terminal::printerPath(), bytes); }
+    void printerWrite(const Bytes& bytes) override { terminal::printerWrite(printer, terminal::printerPath(), bytes); }
 
     [[noreturn]] void startProgram(const std::string& path, const Bytes& name) override {
         std::string arg0 = name;
@@ -523,6 +564,7 @@ int runTerminal(int, char**, const std::function<void()>& body) {
         failure = "unbekannter Fehler";
     }
     fe.close();
+    terminal::closePrinter(fe.printer);
     detail::setFrontend(nullptr);
     if (!failure.empty()) {
         std::fprintf(stderr, "Programm abgebrochen: %s\n", failure.c_str());

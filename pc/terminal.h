@@ -27,8 +27,15 @@ struct CellColors {
 };
 CellColors cellColors(uint8_t attr, bool mono, bool sixteenColors);
 
-// Appends bytes to the printer file or device; error 25 when that fails.
-void appendToPrinter(const std::string& path, const Bytes& bytes);
+// The printer file or device, opened at the first output and kept open for the program's life,
+// so that a reader on a pipe or a device sees one printout, not one per statement.
+struct PrinterPort {
+    int fd = -1;
+};
+// Appends bytes to the printer at path, opening it first where it is not open; error 25 when
+// that fails, and the port closed again, so that the retry opens it anew.
+void printerWrite(PrinterPort& port, const std::string& path, const Bytes& bytes);
+void closePrinter(PrinterPort& port);
 std::string printerPath();  // KORVELIN_PRINTER, or LPT1.prn in the working directory
 
 }  // namespace pc::terminal

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -165,13 +166,27 @@ Bytes contents(const fs::path& p) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-int errorOf(const std::string& path, const Bytes& bytes) {
+int errorOf(t::PrinterPort& port, const std::string& path, const Bytes& bytes) {
     try {
-        t::appendToPrinter(path, bytes);
+        t::printerWrite(port, path, bytes);
     } catch (const pc::RunError& e) {
         return e.number;
     }
     return 0;
+}
+
+// One printer statement of a program that has just started.
+int errorOf(const std::string& path, const Bytes& bytes) {
+    t::PrinterPort port;
+    int err = errorOf(port, path, bytes);
+    t::closePrinter(port);
+    return err;
+}
+
+void appendToPrinter(const fs::path& path, const Bytes& bytes) {
+    t::PrinterPort port;
+    t::printerWrite(port, path, bytes);
+    t::closePrinter(port);
 }
 
 }  // namespace
@@ -180,9 +195,56 @@ TEST(TerminalPrinter, AppendsRawBytes) {
     TempDir d;
     auto file = d.path / "LPT1.prn";
     const Bytes first("\x1b@Gr\x81\xe1" "e\r\n", 10), second("\x1b*\0\x02\x00\xff\x0d", 7);
-    t::appendToPrinter(file, first);
-    t::appendToPrinter(file, second);
+    appendToPrinter(file, first);
+    appendToPrinter(file, second);
     EXPECT_EQ(contents(file), first + second);
+}
+
+TEST(TerminalPrinter, PipeReaderSeesOnePrintoutAcrossStatements) {
+    TempDir d;
+    const auto pipe = d.path / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    t::PrinterPort port;
+    Bytes got;
+    char buf[16];
+    for (const Bytes& statement : {Bytes("\x1b@"), Bytes("line\r\n")}) {
+        t::printerWrite(port, pipe, statement);
+        ssize_t n = ::read(reader, buf, sizeof buf);
+        ASSERT_GT(n, 0);
+        got.append(buf, static_cast<size_t>(n));
+        // between statements the reader waits for more instead of meeting the end
+        EXPECT_EQ(::read(reader, buf, sizeof buf), -1);
+        EXPECT_EQ(errno, EAGAIN);
+    }
+    t::closePrinter(port);
+    EXPECT_EQ(::read(reader, buf, sizeof buf), 0);
+    ::close(reader);
+    EXPECT_EQ(got, "\x1b@line\r\n");
+}
+
+TEST(TerminalPrinter, RetryAfterNotReadyOpensAnew) {
+    TempDir d;
+    const auto pipe = d.path / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    t::PrinterPort port;
+    EXPECT_EQ(errorOf(port, pipe, "x"), pc::ErrDeviceFault);  // nobody reads yet: off
+    int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // switched on
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(errorOf(port, pipe, "y"), 0);
+    char c = 0;
+    EXPECT_EQ(::read(reader, &c, 1), 1);
+    EXPECT_EQ(c, 'y');
+    // the reader goes mid-printout: off again, and back once there is a reader
+    ::close(reader);
+    EXPECT_EQ(errorOf(port, pipe, "z"), pc::ErrDeviceFault);
+    reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(errorOf(port, pipe, "w"), 0);
+    EXPECT_EQ(::read(reader, &c, 1), 1);
+    EXPECT_EQ(c, 'w');
+    t::closePrinter(port);
+    ::close(reader);
 }
 
 TEST(TerminalPrinter, NotReadyIsError25) {
@@ -216,7 +278,7 @@ TEST(TerminalPrinter, PipeWhoseReaderGoesIsError25) {
 TEST(TerminalPrinter, FailedWriteLeavesTheFileAsItWas) {
     TempDir d;
     auto file = d.path / "LPT1.prn";
-    t::appendToPrinter(file, "old");
+    appendToPrinter(file, "old");
     struct rlimit before {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -37,8 +37,15 @@ void SolveQuadratic(float a, float b, float c, float& RootCount, float& X1, floa
         X2 = p;
         RootCount = 1;
     } else {
-        X1 = p + q;
-        X2 = p - q;
+        // p + q and p - q, the one of larger magnitude taken directly and the other from the
+        // product of the roots, c / a: the difference of two near values loses the smaller root
+        if (b < 0) {
+            X1 = p + q;
+            X2 = pc::fdiv(c, a * X1);
+        } else {
+            X2 = p - q;
+            X1 = pc::fdiv(c, a * X2);
+        }
         RootCount = 2;
     }
 }

@@ -122,13 +122,19 @@ void FitSheet(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, pc::Byt
         const size_t b = static_cast<size_t>(bestAngle / 10);
         w = coarse[b - 1] - coarse[b] >= coarse[b + 1] - coarse[b] ? bestAngle : bestAngle - 10;
     }
-    for (int a = w; a <= w + 10; a += 2) {
-        const float area = TurnedBoxArea(thinned, m, cx, cy, a, turned);
-        if (area < bestArea) {
-            bestArea = area;
-            bestAngle = a;
+    auto fine = [&](int from, int to) {
+        for (int a = from; a <= to; a += 2) {
+            const float area = TurnedBoxArea(thinned, m, cx, cy, a, turned);
+            if (area < bestArea) {
+                bestArea = area;
+                bestAngle = a;
+            }
         }
-    }
+    };
+    const bool atZero = bestAngle == 0;
+    fine(w, w + 10);
+    // the box repeats every 90 degrees: the turns just below 0 are those just below 90
+    if (atZero) fine(80, 88);
 
     RotatePolygon(Poly, N, cx, cy, static_cast<float>(bestAngle) * DegreeToRadian, Poly);
     float minX, maxX, minY, maxY;

@@ -108,6 +108,24 @@ tmux_wait t "rc=130" 10
 tmux_wait t "TERMINAL-OK" 10
 [[ $(tmux_screen t) != *Grüße* ]] || fail "the program's screen stayed after Ctrl-C"
 
+# --- a crash: the terminal given back before the program dies of its signal ---------------------
+while read -r sig code; do
+  rm -f "$work/pid"
+  tmux_keys t clear Enter
+  tmux_keys t "ulimit -c 0; $fixture $work/pid; echo rc=\$?; stty -g | cmp -s - $work/stty.before && echo TERMINAL-OK" Enter
+  tmux_wait t "Grüße" 10
+  kill -"$sig" "$(cat "$work/pid")"
+  tmux_wait t "rc=$code" 10
+  tmux_wait t "TERMINAL-OK" 10
+  [[ $(tmux_screen t) == *"ulimit -c 0; $fixture"* ]] || fail "SIG$sig: the shell's screen did not come back"
+  [[ $(tmux_screen t) != *Grüße* ]] || fail "the program's screen stayed after SIG$sig"
+done <<'EOF'
+SEGV 139
+ABRT 134
+FPE 136
+ILL 132
+EOF
+
 # --- monochrome setting, a printer that is not ready ---------------------------------------
 tmux_keys t clear Enter
 tmux_keys t "KORVELIN_DISPLAY=mono KORVELIN_PRINTER=$work/no/such/lpt $fixture; echo rc=\$?" Enter

@@ -6,7 +6,6 @@ source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
 S=kerbo1
 tmux_start "$S" ./kerbo_1
-trap 'tmux_stop "$S"' EXIT
 
 tmux_wait "$S" "Bitte wählen Sie (1/2/3/4/5/6) :"
 tmux_keys "$S" 1
@@ -61,4 +60,34 @@ LC_ALL=C grep -aqF $'\x1b*' "$TMUX_PRN"
 listing=$(LC_ALL=C grep -abo "ANSCHNITT rund/rund" "$TMUX_PRN" | head -1 | cut -d: -f1)
 picture=$(LC_ALL=C grep -abo $'\x1b\\*' "$TMUX_PRN" | head -1 | cut -d: -f1)
 [ "$listing" -lt "$picture" ]
+tmux_stop "$S"
+
+# The monochrome picture printout, a statement a bit-image line, read through a pipe as one
+# stream: the same bytes as the same printout into a file.
+mono_picture() {
+  KORVELIN_DISPLAY=mono tmux_start "$1" env KORVELIN_PRINTER="$2" ./kerbo_1
+  tmux_wait "$1" "Bitte wählen Sie (1/2/3/4/5/6) :"
+  tmux_keys "$1" 1
+  tmux_wait "$1" "EINGABE DER SYSTEMDATEN"
+  for _ in 1 2 3 4 5 6 7 8 9 10; do tmux_keys "$1" Enter; done
+  tmux_wait "$1" "(K)orrigieren, (H)auptmenue [ K/H ] :"
+  tmux_keys "$1" H
+  tmux_wait "$1" "Neuen Anschnitt berechnen"
+  tmux_keys "$1" 4
+  tmux_wait "$1" "**** Drucker einschalten ****"
+  tmux_keys "$1" x
+  tmux_wait "$1" "Neuen Anschnitt berechnen"
+  tmux_stop "$1"
+}
+work=$(dirname "$TMUX_PRN")
+mkfifo "$work/lpt"
+cat "$work/lpt" >"$work/piped" &
+reader=$!
+trap 'kill "$reader" 2>/dev/null || true; _tmux_cleanup' EXIT
+mono_picture mono_pipe "$work/lpt"
+for _ in $(seq 300); do kill -0 "$reader" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$reader" 2>/dev/null; then kill "$reader"; echo "the printer pipe was never closed"; exit 1; fi
+mono_picture mono_file "$work/filed"
+[ "$(head -c 4 "$work/filed" | od -An -tx1 | tr -d ' \n')" = 1b401b4f ] || { echo "no picture in the file"; exit 1; }
+cmp "$work/filed" "$work/piped" || { echo "the printout through the pipe came out cut"; exit 1; }
 echo "kerbo_1 in tmux: ok"

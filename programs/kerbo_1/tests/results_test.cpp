@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kerbo_1/tests/fixture.h"
+#include "bitimage.h"
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
 
@@ -203,4 +204,15 @@ TEST(Results, MonochromePicture) {
             EXPECT_NE(pic.text(row, col, 3), label) << i;
     }
     EXPECT_EQ(pic.text(23, 12, 58), "Fuer den Zuschnitt notwendige Blechtafelgroesse : 939* 400");
+}
+
+TEST(Results, PrintedPictureIsTheDrawnPage) {
+    for (bool mono : {false, true}) {
+        kerbo_1::Program p;
+        RunProgram(p, ComputePresets + "4" "x", mono);
+        const hl::Screen page =
+            bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode), [&] { kerbo_1::DrawDevelopment(p); });
+        EXPECT_GT(page.dotCount(), 1000) << mono;
+        EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), {page})) << (mono ? "monochrome" : "colour");
+    }
 }

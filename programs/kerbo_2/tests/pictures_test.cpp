@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "bitimage.h"
 #include "kerbo_2/tests/fixture.h"
 
 using namespace kerbo_2_test;
@@ -179,4 +180,18 @@ TEST(Viewer, MonochromeDisplay) {
     // the x axis ends 25 pixels past the drawing area's width
     EXPECT_TRUE(s.dot(static_cast<int>(pc::roundHalfEven(p.Display.BoxLeft + p.Display.BoxWidth + 25)),
                       static_cast<int>(pc::roundHalfEven(p.Display.BoxTop))));
+}
+
+TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
+    for (bool mono : {false, true}) {
+        kerbo_2::Program p = Computed("10", "24", mono);
+        hl::clearPrinter();
+        Then("5" "x", [&] { kerbo_2::MainMenu(p); });
+        std::vector<hl::Screen> pages;
+        for (int16_t h : {1, 2})
+            pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode), [&] {
+                kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, p.Yc == 0, h);
+            }));
+        EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << (mono ? "monochrome" : "colour");
+    }
 }

@@ -211,6 +211,23 @@ TEST(FitSheet, SearchesTheThinnedCopyButSizesFromEveryPoint) {
     EXPECT_NEAR(h, 200, 1e-2);
 }
 
+TEST(FitSheet, FindsTheTurnJustBelowZero) {
+    // The box area repeats every 90 degrees, so a best turn just below 0 is one just below 90:
+    // a thin outline turned by -t is found there although the coarse search ties 0 with 90.
+    struct Case {
+        int n;
+        float degrees;
+    } cases[] = {{16, -4}, {16, -2}, {40, -6}, {18, -8}};
+    for (const auto& c : cases) {
+        PlanePoints p = Ellipse(c.n, 400, 20, c.degrees * 0.017453292f, 300, 100);
+        const float best = BoxAreaAt(p, c.n, c.degrees);
+        float area, box, w, h;
+        pc::Bytes size;
+        FitSheet(p, static_cast<int16_t>(c.n), area, box, size, w, h);
+        EXPECT_NEAR(w * h, best, best * 1e-3) << c.n << " " << c.degrees;
+    }
+}
+
 TEST(FitSheet, UnthinnedSearchTurnsEveryPoint) {
     // every fourth point of a long ellipse turned by 30 degrees pulled into its centre: the thinned
     // search sees a dot and keeps the outline unturned, the search over every point turns it

@@ -24,7 +24,7 @@ std::string Describe(const Typed& t) {
     std::string s;
     for (const pc::Bytes* v : {&t.DK1, &t.DK2, &t.H, &t.YH, &t.DZ, &t.LS, &t.VS, &t.BETA, &t.ALPHA, &t.T})
         s += (v->empty() ? "-" : *v) + " ";
-    return s;
+    return s + "s " + (t.Thickness.empty() ? "-" : t.Thickness);
 }
 
 // Inputs that develop: the presets, the branch meeting the cone below its foot, tilted and offset
@@ -44,6 +44,9 @@ const Typed Developing[] = {
     // a short wide cone: the developed generators turn past the upright, both ways round
     {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "90", .T = "28"},
     {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "-90", .T = "28"},
+    // generators nearly parallel to those of the main cone
+    {.DK1 = "2156", .DK2 = "1077", .H = "999", .YH = "1038", .DZ = "59.7", .LS = "1512.5", .VS = "0", .BETA = "7.3",
+     .ALPHA = "33.7", .T = "92", .Thickness = "3"},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bitimage.h"
 #include "kerbo_3/tests/fixture.h"
 
 using namespace kerbo_3_test;
@@ -70,4 +71,22 @@ TEST(PrintPictures, TheSinglePictureCarriesTheNote) {
     pc::screenMode(2);
     kerbo_2::DrawHalfForPrinter(q.Display, q.Results, q.Print, kerbo_3::EqualHalves(q), 1);
     EXPECT_EQ(hl::screen().text(23, 12, 45), Bytes(45, ' '));
+}
+
+TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
+    struct Case {
+        const char* what;
+        bool mono, alike;
+    } cases[] = {{"colour, two halves", false, false}, {"monochrome, two halves", true, false}, {"one half", false, true}};
+    for (const auto& c : cases) {
+        kerbo_3::Program p = c.alike ? AlikeAtZero() : Computed({}, c.mono);
+        hl::clearPrinter();
+        Then("x", [&] { kerbo_3::PrintPictures(p); });
+        std::vector<hl::Screen> pages;
+        for (int16_t h = 1; h <= (c.alike ? 1 : 2); ++h)
+            pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode), [&] {
+                kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, kerbo_3::EqualHalves(p), h);
+            }));
+        EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << c.what;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bitimage.h"
 #include "tempfolder.h"
 
 #include "kerbo_4/tests/fixture.h"
@@ -260,4 +261,14 @@ TEST(Menu, NewComputationAfterAnAbandonedRefusalStartsFromThePresets) {
     ASSERT_FALSE(w.empty());
     EXPECT_EQ(w.back().cursorRow, 5);  // at D1
     EXPECT_EQ(w.back().text(7, 35, 3), "500");
+}
+
+TEST(Menu, PrintedBranchIsTheDrawnPage) {
+    for (bool mono : {false, true}) {
+        auto r = RunMenu(NewWithPresets + "4" + " " + "x" + key::Enter, mono);
+        const hl::Screen page =
+            bitimage::DrawnPage(pc::cint(r.p->Display.GraphicsMode), [&] { DrawBranchDevelopment(*r.p); });
+        EXPECT_GT(page.dotCount(), 1000);
+        EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), {page})) << (mono ? "monochrome" : "colour");
+    }
 }
