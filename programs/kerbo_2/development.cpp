@@ -11,18 +11,22 @@
 
 namespace kerbo_2 {
 
-void AllocateResults(Development& r, int16_t T) {
-    r.CutPoints = PlanePoints(T + 4);
-    r.RimPoints = PlanePoints(T + 4);
+void AllocateHalves(TwoHalves& r, int16_t T) {
     r.CutHalfX = HalfTable(T + 4);
     r.CutHalfY = HalfTable(T + 4);
     r.RimHalfX = HalfTable(T + 4);
     r.RimHalfY = HalfTable(T + 4);
-    r.Ray = RealTable(2 * T + 2);
     r.Screen1 = PlanePoints(T + 7);
     r.Screen2 = PlanePoints(T + 7);
     r.Outline1 = PlanePoints(2 * T + 4);
     r.Outline2 = PlanePoints(2 * T + 4);
+}
+
+void AllocateResults(Development& r, int16_t T) {
+    r.CutPoints = PlanePoints(T + 4);
+    r.RimPoints = PlanePoints(T + 4);
+    r.Ray = RealTable(2 * T + 2);
+    AllocateHalves(r, T);
 }
 
 namespace {
@@ -174,19 +178,10 @@ void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2
     for (int k = 0; k <= T; ++k) r.Ray(2 * k) = Distance(c.x(k), c.y(k), rim.x(k), rim.y(k));
 }
 
-bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
-                        float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
-                        const RootChoice& Choose) {
-    pc::cls();
-    DrawHalfBlockFrame();
-    pc::printAt(12, 30, "*** BITTE WARTEN ***");
-    int16_t Err = 0;
-    BuildStripDevelopment(Xc, Yc, Zc, D1, D2, L, DZ, BETA, ALPHA, T, PI, Err, r, Choose);
-    if (Err == NoDevelopment) return true;
-    if (T % 2 != 0) pc::print(" **** Teilung nicht durch 2 teilbar ****");
-
-    SplitIntoHalves(r.CutPoints, T, r.HalfLast, r.CutHalfX, r.CutHalfY);
-    SplitIntoHalves(r.RimPoints, T, r.HalfLast, r.RimHalfX, r.RimHalfY);
+void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const DisplayProfile& Display,
+               TwoHalves& r) {
+    SplitIntoHalves(Cut, T, r.HalfLast, r.CutHalfX, r.CutHalfY);
+    SplitIntoHalves(Rim, T, r.HalfLast, r.RimHalfX, r.RimHalfY);
     // along the rim, back along the cut curve, closed along the half's first generator
     const int16_t M = r.HalfLast;
     r.OutlineLast = static_cast<int16_t>(2 * M + 2);
@@ -201,6 +196,20 @@ bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, f
     // the half tables take the sheet position of their half
     SplitHalfOutline(r.Outline1, 1, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
     SplitHalfOutline(r.Outline2, 2, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
+}
+
+bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
+                        float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
+                        const RootChoice& Choose) {
+    pc::cls();
+    DrawHalfBlockFrame();
+    pc::printAt(12, 30, "*** BITTE WARTEN ***");
+    int16_t Err = 0;
+    BuildStripDevelopment(Xc, Yc, Zc, D1, D2, L, DZ, BETA, ALPHA, T, PI, Err, r, Choose);
+    if (Err == NoDevelopment) return true;
+    if (T % 2 != 0) pc::print(" **** Teilung nicht durch 2 teilbar ****");
+
+    FitHalves(r.CutPoints, r.RimPoints, T, Display, r);
     return false;
 }
 
