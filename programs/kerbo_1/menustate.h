@@ -16,6 +16,7 @@ inline const pc::Bytes ResultsReady = pc::Bytes("99");   // a computation exists
 struct MenuState {
     DisplayProfile Display;
     float PI = 0;
+    int16_t FormFeed = 0;
     pc::Bytes InputState;    // state::NoInput or state::InputCompleted
     pc::Bytes ResultsReady;  // state::ResultsReady once a computation exists
 };

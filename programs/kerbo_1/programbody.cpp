@@ -20,6 +20,7 @@ void StartUp(MenuState& s, const ProgramBody& b) {
     InitDisplay(s.Display);
     SetTextMode();
     ShowStartBanner();
+    s.FormFeed = 12;
     SetUp(s, b);
 }
 

@@ -38,7 +38,7 @@ bool Refused(const Program& p, int f, int& reopen) {
         if (p.LS <= 0) return Message(f, LsTooSmall), true;
         return false;
     case FVS:
-        if (std::fabs(p.VS) > (p.D1 - p.D2) / 2) return Message(f, "*** Fehler *** "), true;
+        if (OffsetBeyondLimit(p.VS, p.D1, p.D2)) return Message(f, "*** Fehler *** "), true;
         return false;
     case FALPHA:
         if (std::fabs(p.ALPHA) > 1.22f) return true;  // silently
