@@ -29,6 +29,20 @@ void PageResultSections(const std::function<void()>& InputPage, const std::vecto
 void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half,
                     const pc::Bytes& SideNote, int16_t FormFeed);
 
+// The same lists of a development with rays 0..2T and, where it has them, chords: without chords
+// the rays stand alone, at RayColumn on the screen and behind RayIndent blanks on paper, with no
+// notes beside them; OrderLine heads both printed lists of a half.
+struct HalfLists {
+    const TwoHalves& Halves;
+    const RealTable& Ray;
+    const RealTable* ChordLen = nullptr;
+    int16_t RayColumn = 15;
+    int16_t RayIndent = 9;
+};
+void ShowResultSections(const HalfLists& l, int16_t T, const std::function<void()>& InputPage);
+void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& OrderLine, int16_t Half,
+                    const pc::Bytes& SideNote, int16_t FormFeed);
+
 // A "\  \" field of a picture template as wide as Width, or as Text when that is longer, so that
 // a text is never cut.
 pc::Bytes StringFieldFor(const pc::Bytes& Text, size_t Width);
