@@ -4,6 +4,7 @@
 # program menu.
 set -euo pipefail
 source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/programs/kerbo_2/tests/cut_tmux.sh"
 
 S=fugal_2_tmux
 trap 'tmux_stop $S' EXIT
@@ -52,24 +53,14 @@ tmux_keys $S W
 tmux_wait $S "Programm beenden"
 
 # choice 4: the result printout, three pages
-tmux_keys $S 4
-tmux_wait $S "Drucker einschalten"
-tmux_keys $S Space
-tmux_wait $S "Neuen Übergang berechnen"
+cut_print_results $S
 tmux_wait_printer "RECHTECKIG AUF RECHTECKIG"
 tmux_wait_printer "Abwicklungskoord. der 2. HÄLFTE"
 [ "$(tr -cd '\014' <"$TMUX_PRN" | wc -c)" = 3 ] || { echo "not three page ejects"; exit 1; }
 listing=$(wc -c <"$TMUX_PRN")
 
 # choice 5: both pictures, a reset at the end
-tmux_keys $S 5
-tmux_wait $S "Drucker einschalten"
-tmux_keys $S Space
-tmux_wait $S "Neuen Übergang berechnen"
-tmux_keys $S 7
-tmux_wait $S "(1/2/3/4/5/6) :  0"
-[ "$(wc -c <"$TMUX_PRN")" -gt $((listing + 1000)) ] || { echo "no pictures printed"; exit 1; }
-[ "$(tail -c 2 "$TMUX_PRN" | od -An -tx1 | tr -d ' \n')" = "1b40" ] || { echo "pictures do not end with a reset"; exit 1; }
+cut_print_pictures $S
 
 # choice 6: back to the program menu, which ends with 10
 tmux_keys $S 6
