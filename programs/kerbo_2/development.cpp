@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kerbo_1/frames.h"
+#include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/strip_triangles.h"
 #include "kerbo_2/vector.h"
@@ -182,45 +183,19 @@ void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const 
     SplitIntoHalves(Cut, T, r.HalfLast, r.CutHalfX, r.CutHalfY);
     SplitIntoHalves(Rim, T, r.HalfLast, r.RimHalfX, r.RimHalfY);
     // along the rim, back along the cut curve, closed along the half's first generator
-    const int M = r.HalfLast;
+    const int16_t M = r.HalfLast;
     r.OutlineLast = static_cast<int16_t>(2 * M + 2);
-    for (int h = 1; h <= 2; ++h) {
-        PlanePoints& o = h == 1 ? r.Outline1 : r.Outline2;
-        for (int i = 0; i <= M; ++i) {
-            o.x(i) = r.RimHalfX(h, i);
-            o.y(i) = r.RimHalfY(h, i);
-            o.x(M + 1 + i) = r.CutHalfX(h, M - i);
-            o.y(M + 1 + i) = r.CutHalfY(h, M - i);
-        }
-        o.x(2 * M + 2) = o.x(0);
-        o.y(2 * M + 2) = o.y(0);
-    }
+    JoinHalfOutline(r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY, 1, M, r.Outline1);
+    JoinHalfOutline(r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY, 2, M, r.Outline2);
     float W1, H1, W2, H2;
     FitSheet(r.Outline1, r.OutlineLast, r.Area1, r.BoxArea1, r.Sheet1, W1, H1);
     FitSheet(r.Outline2, r.OutlineLast, r.Area2, r.BoxArea2, r.Sheet2, W2, H2);
-    float Wmax = W1, Hmax = H1;
-    if (W1 < W2) Wmax = W2;
-    if (H1 < H2) Hmax = H2;
-    r.SX = pc::fdiv(Display.BoxWidth, Wmax);
-    r.SY = pc::fdiv(Display.BoxHeight, Hmax);
-    if (r.SY * Display.PixelAspect <= r.SX) r.SX = r.SY * Display.PixelAspect;
-    if (r.SY * Display.PixelAspect > r.SX) r.SY = pc::fdiv(r.SX, Display.PixelAspect);
-    for (int i = 0; i <= r.OutlineLast; ++i) {
-        r.Screen1.x(i) = r.Outline1.x(i) * r.SX + Display.BoxLeft;
-        r.Screen1.y(i) = r.Outline1.y(i) * r.SY + Display.BoxTop;
-        r.Screen2.x(i) = r.Outline2.x(i) * r.SX + Display.BoxLeft;
-        r.Screen2.y(i) = r.Outline2.y(i) * r.SY + Display.BoxTop;
-    }
+    HalfScales(Display, W1, H1, W2, H2, r.SX, r.SY);
+    ToScreen(r.Outline1, r.OutlineLast, r.SX, r.SY, Display, r.Screen1);
+    ToScreen(r.Outline2, r.OutlineLast, r.SX, r.SY, Display, r.Screen2);
     // the half tables take the sheet position of their half
-    for (int h = 1; h <= 2; ++h) {
-        const PlanePoints& o = h == 1 ? r.Outline1 : r.Outline2;
-        for (int i = 0; i <= M; ++i) {
-            r.RimHalfX(h, i) = o.x(i);
-            r.RimHalfY(h, i) = o.y(i);
-            r.CutHalfX(h, M - i) = o.x(M + 1 + i);
-            r.CutHalfY(h, M - i) = o.y(M + 1 + i);
-        }
-    }
+    SplitHalfOutline(r.Outline1, 1, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
+    SplitHalfOutline(r.Outline2, 2, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
 }
 
 bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,

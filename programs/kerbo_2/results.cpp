@@ -89,11 +89,8 @@ Key AskSectionKey() {
 
 }  // namespace
 
-void ShowResultSections(const Development& r, int16_t T, const std::function<void()>& InputPage) {
-    ShowResultSections(HalfLists{r, r.Ray, &r.ChordLen}, T, InputPage);
-}
-
-void ShowResultSections(const HalfLists& l, int16_t T, const std::function<void()>& InputPage) {
+void PageResultSections(const std::function<void()>& InputPage, const std::function<void(int16_t)>& Coordinates,
+                        const std::function<void(int16_t)>& Lengths) {
     enum Section { Input, Coordinates1, Rays1, Coordinates2, Rays2, Done };
     Section s = Input;
     while (s != Done) {
@@ -106,16 +103,25 @@ void ShowResultSections(const HalfLists& l, int16_t T, const std::function<void(
             s = choice <= 2 ? Coordinates1 : Done;
         } else if (s == Coordinates1 || s == Coordinates2) {
             const int16_t h = s == Coordinates1 ? 1 : 2;
-            ShowCoordinates(l.Halves, h);
+            Coordinates(h);
             const Key k = AskSectionKey();
             s = k == Key::On ? (h == 1 ? Rays1 : Rays2) : k == Key::Back ? (h == 1 ? Input : Rays1) : Done;
         } else {
             const int16_t h = s == Rays1 ? 1 : 2;
-            ShowRays(l, T, h);
+            Lengths(h);
             const Key k = AskSectionKey();
             s = k == Key::On ? (h == 1 ? Coordinates2 : Done) : k == Key::Back ? (h == 1 ? Coordinates1 : Coordinates2) : Done;
         }
     }
+}
+
+void ShowResultSections(const Development& r, int16_t T, const std::function<void()>& InputPage) {
+    ShowResultSections(HalfLists{r, r.Ray, &r.ChordLen}, T, InputPage);
+}
+
+void ShowResultSections(const HalfLists& l, int16_t T, const std::function<void()>& InputPage) {
+    PageResultSections(
+        InputPage, [&](int16_t h) { ShowCoordinates(l.Halves, h); }, [&](int16_t h) { ShowRays(l, T, h); });
 }
 
 void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half,

@@ -14,6 +14,11 @@ namespace kerbo_2 {
 // half its coordinate section and its ray section, paged, with W, Z and H between them.
 void ShowResultSections(const Development& r, int16_t T, const std::function<void()>& InputPage);
 
+// The same paging over sections that the caller draws: Coordinates and Lengths of half 1 or 2,
+// each on its own cleared screen.
+void PageResultSections(const std::function<void()>& InputPage, const std::function<void(int16_t)>& Coordinates,
+                        const std::function<void(int16_t)>& Lengths);
+
 // The ray and chord list and the coordinate list of half Half on the printer, each ending with a
 // form feed. SideNote stands beside the ray of division T/2 + 3 ("( rauchrohrseitig )").
 void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half,

@@ -81,15 +81,15 @@ float TurnedBoxArea(const PlanePoints& q, int16_t m, float cx, float cy, int ang
 }  // namespace
 
 void FitSheet(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, pc::Bytes& Size, float& SheetWidth,
-              float& SheetHeight) {
+              float& SheetHeight, bool Thin) {
     // The search turns a thinned copy; the outline itself is turned once, by the best angle.
     int step = 1;
     int16_t m = N;
-    if (N % 2 == 0 && N / 2 > 8) {
+    if (Thin && N % 2 == 0 && N / 2 > 8) {
         step = 2;
         m = static_cast<int16_t>(N / 2);
     }
-    if (N % 4 == 0 && N / 4 > 8) {
+    if (Thin && N % 4 == 0 && N / 4 > 8) {
         step = 4;
         m = static_cast<int16_t>(N / 4);
     }

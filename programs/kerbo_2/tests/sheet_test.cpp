@@ -227,3 +227,18 @@ TEST(FitSheet, FindsTheTurnJustBelowZero) {
         EXPECT_NEAR(w * h, best, best * 1e-3) << c.n << " " << c.degrees;
     }
 }
+
+TEST(FitSheet, UnthinnedSearchTurnsEveryPoint) {
+    // every fourth point of a long ellipse turned by 30 degrees pulled into its centre: the thinned
+    // search sees a dot and keeps the outline unturned, the search over every point turns it
+    PlanePoints thinned = Ellipse(36, 300, 20, 0.5236f);
+    for (int k = 0; k <= 36; k += 4) thinned.x(k) = thinned.y(k) = 0;
+    PlanePoints every = thinned;
+    float area, box, w, h, everyArea, everyBox, everyW, everyH;
+    pc::Bytes size, everySize;
+    FitSheet(thinned, 36, area, box, size, w, h);
+    FitSheet(every, 36, everyArea, everyBox, everySize, everyW, everyH, false);
+    EXPECT_LT(everyBox, box / 4);
+    EXPECT_NEAR(everyW, 600, 10);
+    EXPECT_NEAR(everyArea, area, 1);
+}
