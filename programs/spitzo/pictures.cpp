@@ -17,6 +17,10 @@ int16_t HalvesToPrint(const Program& p) { return EqualHalves(p) ? 1 : 2; }
 
 void ShowDevelopments(const Program& p) { kerbo_2::ShowDevelopments(p.Display, p.Halves, TransitionHalves); }
 
+void DrawHalfForPrinter(Program& p, int16_t Half) {
+    kerbo_2::DrawHalfForPrinter(p.Display, p.Halves, p.Print, EqualHalves(p), Half, TransitionHalves);
+}
+
 void PrintPictures(Program& p) {
     kerbo_2::PrintPictures(p.Display, p.Halves, p.Print, EqualHalves(p), HalvesToPrint(p), TransitionHalves);
 }

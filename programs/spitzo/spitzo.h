@@ -28,6 +28,8 @@ void EnterSystemData(Program& p);
 
 void ShowDevelopments(const Program& p);
 void PrintPictures(Program& p);
+// Half 1 or 2 in the print layout, with the equal-halves note when the halves are equal.
+void DrawHalfForPrinter(Program& p, int16_t Half);
 void ShowResults(const Program& p);
 void PrintResults(const Program& p);
 

@@ -27,6 +27,16 @@ inline const Bytes OrderThrough = Enters(4) + "H";
 // Choice 1 with every field as it stands.
 inline const Bytes NewWithPresets = "1" + Enters(6) + Enters(4) + OrderThrough;
 
+// Choice 1 with every field typed anew: XP, YP, ZP, D1, D2, T, then PHI1, PSI1, PHI2, PSI2, then
+// the order number; the other order data as they stand.
+inline Bytes NewInput(std::initializer_list<const char*> page1, std::initializer_list<const char*> page2,
+                      const char* orderNo = "4711") {
+    Bytes k = "1";
+    for (const char* t : page1) k += Retype(t);
+    for (const char* t : page2) k += Retype(t);
+    return k + Retype(orderNo) + Enters(3) + "H";
+}
+
 // A fresh machine, and the library's state of a freshly started program.
 inline void FreshMachine(bool mono = false) {
     hl::reset(mono);
