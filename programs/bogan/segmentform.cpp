@@ -146,7 +146,7 @@ void EnterSystemData(Program& p, int16_t& FormState) {
         if (toOrderData) {
             int16_t Nav = 2;
             Bytes orderState;  // the integer FormState stands for it here
-            EnterOrderData(p.OrderNo, p.Material, p.Thickness, p.Quantity, Nav, orderState, p.NrText, p.D,
+            EnterOrderData(p, Nav, orderState, p.D,
                            OrderFormVariant{11, false});
             if (Nav == 1) {
                 // back to the T field with the texts as last edited: they are what the

@@ -67,9 +67,6 @@ void ClearProgramData(Program& p);
 // Lengths of the edges of every strip and the angles they make with the strip's first ray.
 void StripGeometry(int16_t n, float PI, RealTable& EdgeLength1, RealTable& EdgeLength2, RealTable& EdgeAngle1,
                    RealTable& EdgeAngle2, const SpacePoints& Rect1, const SpacePoints& Rect2);
-// The turn that brings the x axis onto the developed ray from P to Q, given dx = Q.x - P.x and
-// dy = P.y - Q.y.
-float DirectionAngle(float dx, float dy, float PI);
 // Both rectangles in space, their strips laid flat one after the other: Curve1, Curve2 and Ray.
 // Turns the four angles into radians.
 void UnfoldTransition(Program& p);

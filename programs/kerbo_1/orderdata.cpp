@@ -1,6 +1,7 @@
 #include "kerbo_1/orderdata.h"
 
 #include "kerbo_1/frames.h"
+#include "kerbo_1/menustate.h"
 #include "shared.h"
 
 using pc::Bytes;
@@ -23,8 +24,9 @@ Field Next(int16_t Nav, Field here, Field back) {
 
 }  // namespace
 
-void EnterOrderData(Bytes& OrderNo, Bytes& Material, Bytes& Thickness, Bytes& Quantity, int16_t& Nav,
-                    Bytes& InputState, Bytes& NrText, float SmallestDiameter, const OrderFormVariant& variant) {
+void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float SmallestDiameter,
+                    const OrderFormVariant& variant) {
+    auto& [OrderNo, Material, Thickness, Quantity, NrText] = Order;
     ShowTitleBox(pc::cp("++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++"));
     const Bytes orderLabel = variant.OrderNoWidth == 11 ? pc::cp("   Auftrags-Nr.    :  ........... ")
                                                         : pc::cp("   Auftrags-Nr.    :  ...........");
@@ -76,7 +78,7 @@ void EnterOrderData(Bytes& OrderNo, Bytes& Material, Bytes& Thickness, Bytes& Qu
                 break;
             }
             Nav = 3;
-            if (variant.EmptyThicknessEndsInput && Thickness.empty()) InputState = "77";
+            if (variant.EmptyThicknessEndsInput && Thickness.empty()) InputState = state::NoInput;
             return;
         }
     }

@@ -1,5 +1,8 @@
 #include "kerbo_1/skeleton.h"
 
+#include <cmath>
+#include <limits>
+
 #include "kerbo_1/frames.h"
 #include "shared.h"
 
@@ -109,4 +112,9 @@ void RunMainMenu(const std::function<void()>& StartUp, const std::function<void(
             OnRunError(e.number);
         }
     }
+}
+
+bool OffsetBeyondLimit(float VS, float D1, float D2) {
+    const float rounding = std::numeric_limits<float>::epsilon() * (std::fabs(D1) + std::fabs(D2) + std::fabs(VS));
+    return std::fabs(VS) > (D1 - D2) / 2 + rounding;
 }

@@ -49,3 +49,8 @@ void ListInPages(int Last, int FirstRow, const std::function<void()>& NewPage,
 // goes to OnRunError and abandons what was going on; Menu then starts again.
 [[noreturn]] void RunMainMenu(const std::function<void()>& StartUp, const std::function<void()>& Menu,
                               const std::function<void(int)>& OnRunError);
+
+// The branch's offset |VS| beyond (D1 - D2) / 2, the most a round branch may stand off the main
+// pipe's axis. A VS typed as exactly that limit passes, although the limit may come out a little
+// below it from the rounding of the typed values.
+bool OffsetBeyondLimit(float VS, float D1, float D2);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "kerbo_1/orderdata.h"
 #include "kerbo_2/development.h"
 #include "pc.h"
 #include "kerbo_2/pictures.h"
@@ -11,7 +12,7 @@
 
 namespace kerbo_2 {
 
-struct BranchCut {
+struct BranchCut : OrderData {
     DisplayProfile Display;
     float PI = 0;
     int16_t FormFeed = 0;
@@ -23,7 +24,6 @@ struct BranchCut {
     float DZ = 0, LS = 0, BETA = 0, ALPHA = 0;
     int16_t T = 0;
     float Xc = 0, Yc = 0, Zc = 0;  // centre of the branch's small end; Zc is the offset VS
-    pc::Bytes OrderNo, Material, Thickness, Quantity;
 
     Development Results;
     HalfPrintState Print;
@@ -32,7 +32,6 @@ struct BranchCut {
     float VS = 0;
     int16_t BackToLastField = 0;
     int16_t Nav = 0;
-    pc::Bytes NrText;  // material number last typed
 };
 
 }  // namespace kerbo_2

@@ -60,8 +60,7 @@ void DeriveBranch(BranchCut& p, float AxisY) {
 }
 
 void RunBranchForm(const SystemForm& Form, pc::Bytes* FieldText, BranchCut& p) {
-    RunSystemForm(Form, FieldText, p.InputState, p.OrderNo, p.Material, p.Thickness, p.Quantity, p.BackToLastField,
-                  p.Nav, p.NrText);
+    RunSystemForm(Form, FieldText, p.InputState, p, p.BackToLastField, p.Nav);
 }
 
 }  // namespace kerbo_2

@@ -6,11 +6,11 @@
 
 namespace kerbo_2 {
 
-void RunSystemForm(const SystemForm& Form, Bytes* FieldText, Bytes& InputState, Bytes& OrderNo, Bytes& Material,
-                   Bytes& Thickness, Bytes& Quantity, int16_t& BackToLastField, int16_t& Nav, Bytes& NrText) {
+void RunSystemForm(const SystemForm& Form, Bytes* FieldText, Bytes& InputState, OrderData& Order,
+                   int16_t& BackToLastField, int16_t& Nav) {
     InputState = "0";
     for (int f = 0; f < Form.Count; ++f) FieldText[f] = Form.Fields[f].preset;
-    Thickness = " 2";
+    Order.Thickness = " 2";
 
     for (;;) {
         ShowTitleBox(pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"));
@@ -49,7 +49,7 @@ void RunSystemForm(const SystemForm& Form, Bytes* FieldText, Bytes& InputState, 
 
         // the order data, again after every K
         for (;;) {
-            EnterOrderData(OrderNo, Material, Thickness, Quantity, Nav, NrText, Form.SmallestDiameter());
+            EnterOrderData(Order, Nav, Form.SmallestDiameter());
             if (Nav == 1) break;
             pc::printAt(25, 4, "(K)orrigieren, (H)auptmenue [ K/H ] :");
             Bytes key;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "kerbo_1/orderdata.h"
 #include "pc.h"
 
 namespace kerbo_2 {
@@ -29,8 +30,7 @@ struct SystemForm {
 
 // InputState "0" while the form is open, "77" when it was left with End. FieldText holds the
 // value texts of the fields, BackToLastField and NrText the form's state between calls.
-void RunSystemForm(const SystemForm& Form, pc::Bytes* FieldText, pc::Bytes& InputState, pc::Bytes& OrderNo,
-                   pc::Bytes& Material, pc::Bytes& Thickness, pc::Bytes& Quantity, int16_t& BackToLastField,
-                   int16_t& Nav, pc::Bytes& NrText);
+void RunSystemForm(const SystemForm& Form, pc::Bytes* FieldText, pc::Bytes& InputState, OrderData& Order,
+                   int16_t& BackToLastField, int16_t& Nav);
 
 }  // namespace kerbo_2

@@ -51,7 +51,7 @@ bool Refused(const Program& p, int f) {
         case FieldD2: return p.D2 <= 0 || p.D2 > p.D1;
         case FieldLS: return p.LS <= 0;
         case FieldS: return p.S <= 0;
-        case FieldVS: return std::fabs(p.VS) > (p.D1 - p.D2) / 2;
+        case FieldVS: return OffsetBeyondLimit(p.VS, p.D1, p.D2);
         case FieldT: return p.T > 96 || p.T < 8 || pc::fixPart(p.T / 4) != p.T / 4;
         default: return false;
     }
@@ -133,8 +133,7 @@ void EnterSystemData(Program& p) {
             break;
         }
         int16_t nav = 2;
-        EnterOrderData(p.OrderNo, p.Material, p.Thickness, p.Quantity, nav, p.InputState, p.NrText,
-                       std::min(p.D1, p.D2), OrderFormVariant{11, true});
+        EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2), OrderFormVariant{11, true});
         if (nav == 1) {
             p.BackToLastField = 44;
             continue;

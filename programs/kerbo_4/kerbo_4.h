@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "kerbo_1/minmax.h"
+#include "kerbo_1/orderdata.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -16,7 +17,7 @@ using Table = std::array<float, 121>;
 // The seven fields of the system-data form, in their order.
 enum Field : int { FieldD1, FieldD2, FieldLS, FieldS, FieldVS, FieldAlpha, FieldT, FieldCount };
 
-struct Program {
+struct Program : OrderData {
     DisplayProfile Display;
     float PI = 0;
     pc::Bytes InputState;    // "77" no usable input, "0" the form was opened and not left with End
@@ -26,7 +27,6 @@ struct Program {
     // Input. D1 and D2 stay the outside diameters as entered; the computation works with the
     // mean diameters MeanD1 and MeanD2 derived from them each time.
     float D1 = 0, D2 = 0, LS = 0, S = 0, VS = 0, T = 0, ALPHA = 0;
-    pc::Bytes OrderNo, Material, Thickness, Quantity, NrText;
 
     // The form's field texts and its way back from the order data, kept from call to call.
     std::array<pc::Bytes, FieldCount> FieldText;

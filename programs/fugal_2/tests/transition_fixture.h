@@ -9,10 +9,15 @@
 
 #include "fugal_2/fugal_2.h"
 #include "headless.h"
+#include "kerbo_2/tests/cut_fixture.h"
 
 namespace transition_test {
 
 namespace hl = pc::headless;
+using cut_test::LinesAfterReset;
+using cut_test::PrinterLines;
+using cut_test::Shows;
+using cut_test::Then;
 
 // The input as the form stores it: mean sides, the turns in degrees as typed (PHI negated).
 struct Input {
@@ -60,6 +65,21 @@ inline float Dist3(const kerbo_2::SpacePoints& a, int i, const kerbo_2::SpacePoi
 
 inline float Dist2(const kerbo_2::PlanePoints& a, int i, const kerbo_2::PlanePoints& b, int j) {
     return std::hypot(a.x(i) - b.x(j), a.y(i) - b.y(j));
+}
+
+}  // namespace transition_test
+
+namespace transition_test {
+
+// The presets computed as after the form with thickness 2 and the given order data.
+inline fugal_2::Program Computed(const Input& in = {}, bool mono = false) {
+    fugal_2::Program p;
+    Compute(p, in, mono);
+    p.Thickness = " 2";
+    p.Material = "Stahl";
+    p.OrderNo = "A-17";
+    p.Quantity = "3";
+    return p;
 }
 
 }  // namespace transition_test

@@ -222,6 +222,9 @@ TEST(IntersectMainBody, RootChoiceBelongsToTheBody) {
     EXPECT_FLOAT_EQ(seen.R1, 100);
     EXPECT_FLOAT_EQ(seen.TanDelta, 0);
     EXPECT_FLOAT_EQ(seen.Cy, 5000);
+    EXPECT_FLOAT_EQ(seen.Dist, 0);
+    EXPECT_FLOAT_EQ(seen.Tp, 300);  // P itself
+    EXPECT_EQ(seen.Forward, -1);    // from P towards Q the line nears the axis
 
     hl::keys("x");
     hl::run([&] {
@@ -238,5 +241,5 @@ TEST(LargestRootNotAboveR1, Cases) {
         {-100, 100, 100, 100}, {100, -100, 100, 100}, {-50, -20, 100, -20},
         {150, 120, 100, 0},    {150, 40, 100, 40},    {-30, 130, 100, -30},
     };
-    for (const auto& c : cases) EXPECT_EQ(*LargestRootNotAboveR1({c.x1, c.x2, c.r1, 0, 0, 0}), c.t);
+    for (const auto& c : cases) EXPECT_EQ(*LargestRootNotAboveR1({c.x1, c.x2, c.r1, 0, 0, 0, 0, 1000, -1}), c.t);
 }

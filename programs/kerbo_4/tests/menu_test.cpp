@@ -235,7 +235,7 @@ TEST(Menu, RunErrorDuringANewInputWithdrawsTheResults) {
     ASSERT_EQ(p.ResultsReady, "99");
     // a material list that cannot be read
     TempFolder folder;
-    std::filesystem::create_directory(folder.path / "Material.kal");
+    MakeUnreadableFile(folder.path / "Material.kal");
     hl::setDataFolder(folder.str());
     // the program goes on where it stood (its start-up keeps the results flag)
     hl::keys("1" + key::Home + "400" + Enters(7) + Enters(1) + "2");
