@@ -134,4 +134,22 @@ TEST(PrintPictures, OneHalfWithTheNoteOnlyWhenTheHalvesAreEqual) {
     }
 }
 
+TEST(PrintPictures, EachPrintoutScaledByItsOwnComputation) {
+    // a second, much larger transition computed without clearing the data
+    auto r = Computed("24");
+    More(*r.p, "5" "x");
+    const float firstScale = r.p->Print.Layout.PrintScaleX;
+    More(*r.p, "1n" + Retype("3000") + Enters(2) + Retype("2000") + Retype("1500") + Retype("48") + Enters(4) +
+                   OrderThrough);
+    ASSERT_EQ(r.p->ResultsReady, "99");
+    hl::clearPrinter();
+    More(*r.p, "5" "x");
+    EXPECT_LT(r.p->Halves.SX, firstScale);
+    EXPECT_FLOAT_EQ(r.p->Print.Layout.PrintScaleX, r.p->Halves.SX);
+    EXPECT_FLOAT_EQ(r.p->Print.Layout.PrintScaleY, r.p->Halves.SY * 1.6f);
+    std::vector<hl::Screen> pages;
+    for (int16_t h : {1, 2}) pages.push_back(bitimage::DrawnPage(2, [&] { spitzo::DrawHalfForPrinter(*r.p, h); }));
+    EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages));
+}
+
 }  // namespace
