@@ -55,7 +55,7 @@ void Leave(MenuState& s, const ProgramBody& b) {
 }
 
 void MenuRound(MenuState& s, const ProgramBody& b) {
-    DrawMainMenu(b.Title1, b.Title2, {b.Entries.begin(), b.Entries.end()}, b.FirstEntryRow, b.RuleRow);
+    DrawMainMenu(b.Title1, b.Title2, {b.Entries.begin(), b.Entries.end()}, b.FirstEntryRow, b.RuleRow, b.TitleCol);
     const auto& print4 = b.PicturesFirst ? b.PrintPictures : b.PrintResults;
     const auto& print5 = b.PicturesFirst ? b.PrintResults : b.PrintPictures;
     switch (ReadComputationChoice(b.PromptRow, b.EchoCol, s.ResultsReady)) {
