@@ -19,7 +19,6 @@ void MainMenu(Program& p) {
         p = Program{};
         ClearSharedBlock();
     };
-    b.SetUp = [&] { p.Menu.FormFeed = 12; };
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
         if (p.ArraysReady != 99) AllocateResults(p);

@@ -18,7 +18,6 @@ void MainMenu(Program& p) {
     b.Pi = 3.1416f;
     b.MenuProgram = "lenkpult.exe";
     b.ClearProgramData = [&] { ClearProgramData(p); };
-    b.SetUp = [&] { p.FormFeed = 12; };
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
         if (p.ArraysReady != 99) AllocateResults(p);
