@@ -72,13 +72,17 @@ TEST(SystemForm, RefusedValuesReopenTheField) {
         fugal_1::Program p, stopped;
         const pc::Bytes before = "1" + Times(c.field, Enter) + Home + c.refused + Enter;
         RunProgram(stopped, before);
-        if (c.message[0]) EXPECT_TRUE(Shows(hl::screen(), c.row, c.col, c.message)) << c.name;
+        if (c.message[0]) {
+            EXPECT_TRUE(Shows(hl::screen(), c.row, c.col, c.message)) << c.name;
+        }
         pc::Bytes keys = before + Home + good[c.field] + Enter;
         for (int f = c.field + 1; f < 11; ++f) keys += Enter;
         RunProgram(p, keys + TakeOrderData + "H");
         EXPECT_EQ(p.Menu.ResultsReady, "99") << c.name;
         EXPECT_EQ(p.FieldText[c.field], pc::numText(pc::numValue(good[c.field]))) << c.name;
-        if (c.message[0]) EXPECT_TRUE(Shows(hl::screen(), 2, 15, "Programm")) << c.name;
+        if (c.message[0]) {
+            EXPECT_TRUE(Shows(hl::screen(), 2, 15, "Programm")) << c.name;
+        }
     }
 }
 
