@@ -61,7 +61,7 @@ struct HeadlessFrontend final : detail::Frontend {
             return {};
         }
         st.idlePolls = 0;
-        if (st.printerOnAtKey) {
+        if (st.printerOnAtKey && !st.printerReady) {
             st.printerOnAtKey = false;
             st.printerReady = true;
             st.printerBudget = -1;

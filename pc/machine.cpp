@@ -394,6 +394,12 @@ RecordFile openRecords(const Bytes& name, int recordLength) {
     for (const std::string& folder : {detail::fe().dataFolder(), programs}) {
         std::string path = folder.empty() ? name : folder + "/" + name;
         h = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // a folder or device of that name is no record file: look on
+        struct stat st {};
+        if (h >= 0 && (::fstat(h, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(h);
+            h = -1;
+        }
         if (h >= 0 || programs.empty()) break;
     }
     if (h < 0) raise(ErrFileNotFound);

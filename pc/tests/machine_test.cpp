@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "headless.h"
+#include "tempfolder.h"
 #include "machine.h"
 
 namespace hl = pc::headless;
@@ -194,4 +195,34 @@ TEST(Dos, RecordFilesReadZerosPastTheEnd) {
     EXPECT_EQ(pc::getRecord(f, 16), Bytes(24, '\0'));
     pc::closeRecords(f);
     EXPECT_THROW(pc::openRecords("Missing.kal", 24), pc::RunError);
+}
+
+TEST(Dos, RecordFilesAreRegularFilesOnly) {
+    // Something of the name in the working folder that is no file does not hide the file
+    // beside the programs; without that one the file is not found.
+    struct Case {
+        const char* what;
+        bool programFile;
+        int records;  // -1: not found
+    } cases[] = {
+        {"a folder of the name, the file beside the programs", true, 15},
+        {"a folder of the name, nothing beside the programs", false, -1},
+    };
+    for (const auto& c : cases) {
+        TempFolder work, none;
+        std::filesystem::create_directory(work.path / "Material.kal");
+        hl::reset();
+        hl::setDataFolder(work.str());
+        hl::setProgramFolder(c.programFile ? KORVELIN_SOURCE_DIR "/data" : none.str());
+        int records = -1;
+        try {
+            auto f = pc::openRecords("Material.kal", 24);
+            records = static_cast<int>(pc::recordCount(f));
+            EXPECT_EQ(pc::getRecord(f, 1).substr(0, 2), " 1") << c.what;
+            pc::closeRecords(f);
+        } catch (const pc::RunError& e) {
+            EXPECT_EQ(e.number, pc::ErrFileNotFound) << c.what;
+        }
+        EXPECT_EQ(records, c.records) << c.what;
+    }
 }

@@ -1,14 +1,17 @@
 #include "kerbo_1/skeleton.h"
 
+#include <cmath>
+#include <limits>
+
 #include "kerbo_1/frames.h"
 #include "shared.h"
 
 void DrawMainMenu(const Bytes& Title1, const Bytes& Title2, const std::vector<Bytes>& Entries, int FirstEntryRow,
-                  int RuleRow) {
+                  int RuleRow, int TitleCol) {
     pc::cls();
     DrawHalfBlockFrame();
-    pc::printAt(2, 15, Title1);
-    pc::printAt(3, 15, Title2);
+    pc::printAt(2, TitleCol, Title1);
+    pc::printAt(3, TitleCol, Title2);
     pc::printAt(4, 3, Bytes(75, '_'));
     int row = FirstEntryRow;
     for (const Bytes& entry : Entries) {
@@ -109,4 +112,9 @@ void RunMainMenu(const std::function<void()>& StartUp, const std::function<void(
             OnRunError(e.number);
         }
     }
+}
+
+bool OffsetBeyondLimit(float VS, float D1, float D2) {
+    const float rounding = std::numeric_limits<float>::epsilon() * (std::fabs(D1) + std::fabs(D2) + std::fabs(VS));
+    return std::fabs(VS) > (D1 - D2) / 2 + rounding;
 }

@@ -4,24 +4,29 @@
 #include <cmath>
 
 #include "kerbo_1/frames.h"
+#include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/strip_triangles.h"
 #include "kerbo_2/vector.h"
 
 namespace kerbo_2 {
 
-void AllocateResults(Development& r, int16_t T) {
-    r.CutPoints = PlanePoints(T + 4);
-    r.RimPoints = PlanePoints(T + 4);
+void AllocateHalves(TwoHalves& r, int16_t T) {
     r.CutHalfX = HalfTable(T + 4);
     r.CutHalfY = HalfTable(T + 4);
     r.RimHalfX = HalfTable(T + 4);
     r.RimHalfY = HalfTable(T + 4);
-    r.Ray = RealTable(2 * T + 2);
     r.Screen1 = PlanePoints(T + 7);
     r.Screen2 = PlanePoints(T + 7);
     r.Outline1 = PlanePoints(2 * T + 4);
     r.Outline2 = PlanePoints(2 * T + 4);
+}
+
+void AllocateResults(Development& r, int16_t T) {
+    r.CutPoints = PlanePoints(T + 4);
+    r.RimPoints = PlanePoints(T + 4);
+    r.Ray = RealTable(2 * T + 2);
+    AllocateHalves(r, T);
 }
 
 namespace {
@@ -64,34 +69,39 @@ void AllocateStrips(StripWork& w, int16_t n) {
 
 }  // namespace
 
-void UnrollStrips(StripWork& w, float PI) {
-    // each strip laid along the developed generator of the one before
-    w.FineCutX(0) = 0;
-    w.FineCutY(0) = 0;
-    w.FineRimX(0) = w.Gen(0);
-    w.FineRimY(0) = 0;
-    w.FineCutX(1) = w.StripX(1, 1);
-    w.FineCutY(1) = w.StripY(1, 1);
-    w.FineRimX(1) = w.StripX(1, 2);
-    w.FineRimY(1) = w.StripY(1, 2);
-    for (int k = 2; k <= w.n; ++k) {
-        const float dy = w.FineCutY(k - 1) - w.FineRimY(k - 1);
-        const float dx = w.FineRimX(k - 1) - w.FineCutX(k - 1);
+void LayStrips(int16_t n, CornerTable& StripX, CornerTable& StripY, float FirstRay, RealTable& X1, RealTable& Y1,
+               RealTable& X2, RealTable& Y2, float PI) {
+    // each strip laid along the developed ray of the one before
+    X1(0) = 0;
+    Y1(0) = 0;
+    X2(0) = FirstRay;
+    Y2(0) = 0;
+    X1(1) = StripX(1, 1);
+    Y1(1) = StripY(1, 1);
+    X2(1) = StripX(1, 2);
+    Y2(1) = StripY(1, 2);
+    for (int k = 2; k <= n; ++k) {
+        const float dy = Y1(k - 1) - Y2(k - 1);
+        const float dx = X2(k - 1) - X1(k - 1);
         float th;
         if (dx == 0) {
-            th = dy < 0 ? -PI / 2 : PI / 2;  // the generator points up or down
+            th = dy < 0 ? -PI / 2 : PI / 2;  // the ray points up or down
         } else {
             th = std::atan(dy / dx);
             if (dx < 0) th = PI + th;
         }
         float x1, y1, x2, y2, z;
-        RotatePoint(w.StripX(k, 1), w.StripY(k, 1), 0, 0, -th, x1, y1, z);
-        RotatePoint(w.StripX(k, 2), w.StripY(k, 2), 0, 0, -th, x2, y2, z);
-        w.FineCutX(k) = w.FineCutX(k - 1) + x1;
-        w.FineCutY(k) = w.FineCutY(k - 1) + y1;
-        w.FineRimX(k) = w.FineCutX(k - 1) + x2;
-        w.FineRimY(k) = w.FineCutY(k - 1) + y2;
+        RotatePoint(StripX(k, 1), StripY(k, 1), 0, 0, -th, x1, y1, z);
+        RotatePoint(StripX(k, 2), StripY(k, 2), 0, 0, -th, x2, y2, z);
+        X1(k) = X1(k - 1) + x1;
+        Y1(k) = Y1(k - 1) + y1;
+        X2(k) = X1(k - 1) + x2;
+        Y2(k) = Y1(k - 1) + y2;
     }
+}
+
+void UnrollStrips(StripWork& w, float PI) {
+    LayStrips(w.n, w.StripX, w.StripY, w.Gen(0), w.FineCutX, w.FineCutY, w.FineRimX, w.FineRimY, PI);
 }
 
 void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
@@ -173,6 +183,26 @@ void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2
     for (int k = 0; k <= T; ++k) r.Ray(2 * k) = Distance(c.x(k), c.y(k), rim.x(k), rim.y(k));
 }
 
+void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const DisplayProfile& Display,
+               TwoHalves& r) {
+    SplitIntoHalves(Cut, T, r.HalfLast, r.CutHalfX, r.CutHalfY);
+    SplitIntoHalves(Rim, T, r.HalfLast, r.RimHalfX, r.RimHalfY);
+    // along the rim, back along the cut curve, closed along the half's first generator
+    const int16_t M = r.HalfLast;
+    r.OutlineLast = static_cast<int16_t>(2 * M + 2);
+    JoinHalfOutline(r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY, 1, M, r.Outline1);
+    JoinHalfOutline(r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY, 2, M, r.Outline2);
+    float W1, H1, W2, H2;
+    FitSheet(r.Outline1, r.OutlineLast, r.Area1, r.BoxArea1, r.Sheet1, W1, H1);
+    FitSheet(r.Outline2, r.OutlineLast, r.Area2, r.BoxArea2, r.Sheet2, W2, H2);
+    HalfScales(Display, W1, H1, W2, H2, r.SX, r.SY);
+    ToScreen(r.Outline1, r.OutlineLast, r.SX, r.SY, Display, r.Screen1);
+    ToScreen(r.Outline2, r.OutlineLast, r.SX, r.SY, Display, r.Screen2);
+    // the half tables take the sheet position of their half
+    SplitHalfOutline(r.Outline1, 1, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
+    SplitHalfOutline(r.Outline2, 2, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
+}
+
 bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
                         float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
                         const RootChoice& Choose) {
@@ -184,48 +214,7 @@ bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, f
     if (Err == NoDevelopment) return true;
     if (T % 2 != 0) pc::print(" **** Teilung nicht durch 2 teilbar ****");
 
-    SplitIntoHalves(r.CutPoints, T, r.HalfLast, r.CutHalfX, r.CutHalfY);
-    SplitIntoHalves(r.RimPoints, T, r.HalfLast, r.RimHalfX, r.RimHalfY);
-    // along the rim, back along the cut curve, closed along the half's first generator
-    const int M = r.HalfLast;
-    r.OutlineLast = static_cast<int16_t>(2 * M + 2);
-    for (int h = 1; h <= 2; ++h) {
-        PlanePoints& o = h == 1 ? r.Outline1 : r.Outline2;
-        for (int i = 0; i <= M; ++i) {
-            o.x(i) = r.RimHalfX(h, i);
-            o.y(i) = r.RimHalfY(h, i);
-            o.x(M + 1 + i) = r.CutHalfX(h, M - i);
-            o.y(M + 1 + i) = r.CutHalfY(h, M - i);
-        }
-        o.x(2 * M + 2) = o.x(0);
-        o.y(2 * M + 2) = o.y(0);
-    }
-    float W1, H1, W2, H2;
-    FitSheet(r.Outline1, r.OutlineLast, r.Area1, r.BoxArea1, r.Sheet1, W1, H1);
-    FitSheet(r.Outline2, r.OutlineLast, r.Area2, r.BoxArea2, r.Sheet2, W2, H2);
-    float Wmax = W1, Hmax = H1;
-    if (W1 < W2) Wmax = W2;
-    if (H1 < H2) Hmax = H2;
-    r.SX = pc::fdiv(Display.BoxWidth, Wmax);
-    r.SY = pc::fdiv(Display.BoxHeight, Hmax);
-    if (r.SY * Display.PixelAspect <= r.SX) r.SX = r.SY * Display.PixelAspect;
-    if (r.SY * Display.PixelAspect > r.SX) r.SY = pc::fdiv(r.SX, Display.PixelAspect);
-    for (int i = 0; i <= r.OutlineLast; ++i) {
-        r.Screen1.x(i) = r.Outline1.x(i) * r.SX + Display.BoxLeft;
-        r.Screen1.y(i) = r.Outline1.y(i) * r.SY + Display.BoxTop;
-        r.Screen2.x(i) = r.Outline2.x(i) * r.SX + Display.BoxLeft;
-        r.Screen2.y(i) = r.Outline2.y(i) * r.SY + Display.BoxTop;
-    }
-    // the half tables take the sheet position of their half
-    for (int h = 1; h <= 2; ++h) {
-        const PlanePoints& o = h == 1 ? r.Outline1 : r.Outline2;
-        for (int i = 0; i <= M; ++i) {
-            r.RimHalfX(h, i) = o.x(i);
-            r.RimHalfY(h, i) = o.y(i);
-            r.CutHalfX(h, M - i) = o.x(M + 1 + i);
-            r.CutHalfY(h, M - i) = o.y(M + 1 + i);
-        }
-    }
+    FitHalves(r.CutPoints, r.RimPoints, T, Display, r);
     return false;
 }
 

@@ -33,19 +33,33 @@ struct StripWork {
     RealTable FineCutX, FineCutY, FineRimX, FineRimY;
 };
 
-struct Development {
-    PlanePoints CutPoints, RimPoints;  // unturned development at the division points 0..T
-    RealTable ChordLen = RealTable(180);
-    RealTable Ray;  // 2k: generator k, 2k + 1: cut point k to rim point k + 1
-    float TL = 0, A = 0;
+// A development between two curves in two halves, each fitted to its own sheet, with one screen
+// scale for both. The cut curve is curve 1, the rim curve 2.
+struct TwoHalves {
     int16_t HalfLast = 0, OutlineLast = 0;
     HalfTable CutHalfX, CutHalfY, RimHalfX, RimHalfY;  // in the sheet position of each half
     PlanePoints Outline1, Outline2, Screen1, Screen2;
     float SX = 0, SY = 0;
     float Area1 = 0, BoxArea1 = 0, Area2 = 0, BoxArea2 = 0;
     pc::Bytes Sheet1, Sheet2;
+};
+
+struct Development : TwoHalves {
+    PlanePoints CutPoints, RimPoints;  // unturned development at the division points 0..T
+    RealTable ChordLen = RealTable(180);
+    RealTable Ray;  // 2k: generator k, 2k + 1: cut point k to rim point k + 1
+    float TL = 0, A = 0;
     StripWork Strips;
 };
+
+// The half tables, outlines and screen outlines for T divisions.
+void AllocateHalves(TwoHalves& r, int16_t T);
+
+// Splits both curves (divisions 0..T) at T/2, closes each half along the rim and back along the
+// cut curve, fits it to its sheet, scales both for the drawing area and writes the sheet
+// positions back into the half tables.
+void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const DisplayProfile& Display,
+               TwoHalves& r);
 
 // Both developed halves have the same area (to 0.1 %) and need the same sheet.
 bool HalvesAlike(const Development& r);
@@ -53,6 +67,13 @@ bool HalvesAlike(const Development& r);
 // The result tables for T divisions.
 void AllocateResults(Development& r, int16_t T);
 
+// Lays the strips of rows 1..n of StripX, StripY (each in its own frame: corner 0 at the origin,
+// its first ray along x to corner 3, corners 1 and 2 at the ends of its second ray) out in the
+// plane one after the other, each from the developed second ray of the one before. X1, Y1 and
+// X2, Y2 get the two developed chains 0..n: the corners 0 and 1 of the strips, and the corners 3
+// and 2. FirstRay is the first strip's first ray.
+void LayStrips(int16_t n, CornerTable& StripX, CornerTable& StripY, float FirstRay, RealTable& X1, RealTable& Y1,
+               RealTable& X2, RealTable& Y2, float PI);
 // Lays strips 0..n-1 (StripX, StripY, Gen) out in the plane one after the other (FineCut, FineRim).
 void UnrollStrips(StripWork& w, float PI);
 

@@ -37,8 +37,15 @@ void SolveQuadratic(float a, float b, float c, float& RootCount, float& X1, floa
         X2 = p;
         RootCount = 1;
     } else {
-        X1 = p + q;
-        X2 = p - q;
+        // p + q and p - q, the one of larger magnitude taken directly and the other from the
+        // product of the roots, c / a: the difference of two near values loses the smaller root
+        if (b < 0) {
+            X1 = p + q;
+            X2 = pc::fdiv(c, a * X1);
+        } else {
+            X2 = p - q;
+            X1 = pc::fdiv(c, a * X2);
+        }
         RootCount = 2;
     }
 }
@@ -105,14 +112,15 @@ void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz
         ShowNoDevelopment(Err);
         return;
     }
-    const std::optional<float> t = Choose(RootCandidates{X1, X2, R1, tanDelta, Cy, m});
+    // the horizontal unit vector from C towards P, whichever way the line runs in x
+    const float h = pc::fsqrt((Px - Cx) * (Px - Cx) + (Pz - Cz) * (Pz - Cz));
+    const float ux = pc::fdiv(Px - Cx, h), uz = pc::fdiv(Pz - Cz, h);
+    const float forward = dx * ux + dz * uz > 0 ? 1.0f : -1.0f;
+    const std::optional<float> t = Choose(RootCandidates{X1, X2, R1, tanDelta, Cy, m, Dist, h, forward});
     if (!t) {
         ShowNoDevelopment(Err);
         return;
     }
-    // the horizontal unit vector from C towards P, whichever way the line runs in x
-    const float h = pc::fsqrt((Px - Cx) * (Px - Cx) + (Pz - Cz) * (Pz - Cz));
-    const float ux = pc::fdiv(Px - Cx, h), uz = pc::fdiv(Pz - Cz, h);
     const float x = pc::checked(Cx + *t * ux), y = pc::checked(Cy + *t * m), z = pc::checked(Cz + *t * uz);
     // a cut behind the rim is no branch
     const float ahead = (x - Px) * dx + (y - Py) * dy + (z - Pz) * dz;

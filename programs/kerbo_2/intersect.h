@@ -24,10 +24,11 @@ void LineAxisSetup(float Px, float Py, float Pz, float Qx, float Qy, float Qz, f
                    float& Cx, float& Cy, float& Cz, float& m, float& Dist);
 
 // What a main body's root choice looks at: the two real roots t (horizontal distance from C
-// towards P), the body's radius at y = 0, the tangent of its half opening angle, and the height
-// of C and the slope of the line.
+// towards P), the body's radius at y = 0, the tangent of its half opening angle, the height of C
+// and the slope of the line, the line's distance from the axis, the t of P itself, and which way
+// t goes when following the line from P towards Q (+1 growing, -1 falling).
 struct RootCandidates {
-    float X1, X2, R1, TanDelta, Cy, m;
+    float X1, X2, R1, TanDelta, Cy, m, Dist, Tp, Forward;
 };
 // Picks the t of the intersection; no value means no closed development.
 using RootChoice = std::function<std::optional<float>(const RootCandidates&)>;

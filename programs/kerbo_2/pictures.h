@@ -10,23 +10,33 @@
 
 namespace kerbo_2 {
 
-// The print layout, made at the first printed picture after the program data were cleared.
+// The print layout: its tables made at the first printed picture after the program data were
+// cleared, its origin and scales at every picture from the present computation.
 struct HalfPrintState {
-    int16_t LayoutReady = 0;  // 99 once made
+    int16_t LayoutReady = 0;  // 99 once the tables are made
     PrintLayout Layout;
     PlanePoints PrintOutline1, PrintOutline2;
 };
 
+// What the two-half programs' pictures say and where their division numbers stand.
+struct HalfPictureStyle {
+    const char* ScreenTitles[2];
+    const char* PrintTitles[2];
+    float RimLabelDx, RimLabelDy, CutLabelDx, CutLabelDy;  // offsets of the numbers from their points
+};
+extern const HalfPictureStyle BranchHalves;
+
 // Outline, division numbers, curve label, generators and diagonals of half Half from the
 // outline S (points 0..N, rim first, then the cut curve backwards).
-void DrawHalfFigure(const DisplayProfile& Display, const PlanePoints& S, int16_t N, int16_t Half);
+void DrawHalfFigure(const DisplayProfile& Display, const PlanePoints& S, int16_t N, int16_t Half,
+                    const HalfPictureStyle& Style = BranchHalves);
 // Menu choice 2: both halves, paged.
-void ShowDevelopments(const DisplayProfile& Display, const Development& r);
+void ShowDevelopments(const DisplayProfile& Display, const TwoHalves& r, const HalfPictureStyle& Style = BranchHalves);
 // Half Half in the print layout, with the equal-halves note when EqualHalves and the sheet size.
-void DrawHalfForPrinter(const DisplayProfile& Display, const Development& r, HalfPrintState& s, bool EqualHalves,
-                        int16_t Half);
+void DrawHalfForPrinter(const DisplayProfile& Display, const TwoHalves& r, HalfPrintState& s, bool EqualHalves,
+                        int16_t Half, const HalfPictureStyle& Style = BranchHalves);
 // Menu choice 5: the printer prompt and the first Halves halves printed.
-void PrintPictures(const DisplayProfile& Display, const Development& r, HalfPrintState& s, bool EqualHalves,
-                   int16_t Halves = 2);
+void PrintPictures(const DisplayProfile& Display, const TwoHalves& r, HalfPrintState& s, bool EqualHalves,
+                   int16_t Halves = 2, const HalfPictureStyle& Style = BranchHalves);
 
 }  // namespace kerbo_2

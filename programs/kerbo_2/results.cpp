@@ -41,7 +41,7 @@ void ListPages(int first, int last, const std::function<void()>& Head, const std
 double RayFrom(int q) { return q % 2 == 0 ? q / 2 : (q + 1) / 2 - 1; }
 double RayTo(int q) { return q % 2 == 0 ? q / 2 : (q + 1) / 2; }
 
-void ShowCoordinates(const Development& r, int16_t h) {
+void ShowCoordinates(const TwoHalves& r, int16_t h) {
     const int M = r.HalfLast;
     ListPages(
         0, M,
@@ -59,7 +59,7 @@ void ShowCoordinates(const Development& r, int16_t h) {
         });
 }
 
-void ShowRays(const Development& r, int16_t T, int16_t h) {
+void ShowRays(const HalfLists& l, int16_t T, int16_t h) {
     ListPages(
         0, T,
         [&] {
@@ -70,10 +70,10 @@ void ShowRays(const Development& r, int16_t T, int16_t h) {
         },
         [&](int j, int row) {
             const int q = h == 1 ? j : T + j;
-            pc::printAt(row, 15, pc::usingText("Strahl ##/##: ##### mm", {RayFrom(q), RayTo(q), r.Ray(q)}));
-            if (j <= T / 2 - 1) {
+            pc::printAt(row, l.RayColumn, pc::usingText("Strahl ##/##: ##### mm", {RayFrom(q), RayTo(q), l.Ray(q)}));
+            if (l.ChordLen && j <= T / 2 - 1) {
                 const int i = h == 1 ? j : j + T / 2;
-                pc::printAt(row, 43, pc::usingText(pc::cp("Länge (##/##): ##### mm"), {double(i), double(i + 1), r.ChordLen(i)}));
+                pc::printAt(row, 43, pc::usingText(pc::cp("Länge (##/##): ##### mm"), {double(i), double(i + 1), (*l.ChordLen)(i)}));
             }
         });
 }
@@ -89,37 +89,53 @@ Key AskSectionKey() {
 
 }  // namespace
 
-void ShowResultSections(const Development& r, int16_t T, const std::function<void()>& InputPage) {
-    enum Section { Input, Coordinates1, Rays1, Coordinates2, Rays2, Done };
-    Section s = Input;
-    while (s != Done) {
-        if (s == Input) {
+void PageResultSections(const std::function<void()>& InputPage, const std::vector<HalfSection>& Sections) {
+    // 0 is the input page, then the sections of half 1 and those of half 2 in turn
+    const int n = static_cast<int>(Sections.size());
+    int s = 0;
+    while (s <= 2 * n) {
+        if (s == 0) {
             NewPage();
             InputPage();
             Bytes key;
             float choice = 0;
             AskKey(19, 23, pc::cp("Weiterblättern  [ W ] , Hauptmenue [ H ] :"), "wWhH", key, choice);
-            s = choice <= 2 ? Coordinates1 : Done;
-        } else if (s == Coordinates1 || s == Coordinates2) {
-            const int16_t h = s == Coordinates1 ? 1 : 2;
-            ShowCoordinates(r, h);
-            const Key k = AskSectionKey();
-            s = k == Key::On ? (h == 1 ? Rays1 : Rays2) : k == Key::Back ? (h == 1 ? Input : Rays1) : Done;
-        } else {
-            const int16_t h = s == Rays1 ? 1 : 2;
-            ShowRays(r, T, h);
-            const Key k = AskSectionKey();
-            s = k == Key::On ? (h == 1 ? Coordinates2 : Done) : k == Key::Back ? (h == 1 ? Coordinates1 : Coordinates2) : Done;
+            if (choice > 2) return;
+            s = 1;
+            continue;
         }
+        Sections[(s - 1) % n](static_cast<int16_t>((s - 1) / n + 1));
+        const Key k = AskSectionKey();
+        if (k == Key::Menu) return;
+        s += k == Key::On ? 1 : -1;
     }
+}
+
+void PageResultSections(const std::function<void()>& InputPage, const std::function<void(int16_t)>& Coordinates,
+                        const std::function<void(int16_t)>& Lengths) {
+    PageResultSections(InputPage, {Coordinates, Lengths});
+}
+
+void ShowResultSections(const Development& r, int16_t T, const std::function<void()>& InputPage) {
+    ShowResultSections(HalfLists{r, r.Ray, &r.ChordLen}, T, InputPage);
+}
+
+void ShowResultSections(const HalfLists& l, int16_t T, const std::function<void()>& InputPage) {
+    PageResultSections(
+        InputPage, [&](int16_t h) { ShowCoordinates(l.Halves, h); }, [&](int16_t h) { ShowRays(l, T, h); });
 }
 
 void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half,
                     const pc::Bytes& SideNote, int16_t FormFeed) {
+    PrintHalfLists(HalfLists{r, r.Ray, &r.ChordLen}, T, pc::usingText(" Auftrags-Nr.    : \\         \\", {OrderNo}),
+                   Half, SideNote, FormFeed);
+}
+
+void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& orderLine, int16_t Half,
+                    const pc::Bytes& SideNote, int16_t FormFeed) {
     const pc::Bytes rule(77, '-');
     const pc::Bytes feed(1, static_cast<char>(FormFeed));
     const pc::Bytes name = pc::cp(PrintHalfNames[Half - 1]);
-    const pc::Bytes orderLine = pc::usingText(" Auftrags-Nr.    : \\         \\", {OrderNo});
 
     pc::lprintLine(orderLine);
     pc::lprintLine();
@@ -136,11 +152,14 @@ void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, i
     for (int j = 0; j <= T; ++j) {
         const int q = Half == 1 ? j : T + j;
         if (j == 51) pc::lprintLine(feed);
-        const pc::Bytes ray = pc::usingText("         Strahl ##/##: ##### mm", {RayFrom(q), RayTo(q), r.Ray(q)});
-        if (j <= T / 2 - 1) {
+        const pc::Bytes ray = pc::usingText(pc::Bytes(l.RayIndent, ' ') + "Strahl ##/##: ##### mm",
+                                            {RayFrom(q), RayTo(q), l.Ray(q)});
+        if (!l.ChordLen) {
+            pc::lprintLine(ray);
+        } else if (j <= T / 2 - 1) {
             const int i = Half == 1 ? j : j + T / 2;
             pc::lprint(ray);
-            pc::lprintLine(pc::usingText(pc::cp("      Länge (##/##): ##### mm"), {double(i), double(i + 1), r.ChordLen(i)}));
+            pc::lprintLine(pc::usingText(pc::cp("      Länge (##/##): ##### mm"), {double(i), double(i + 1), (*l.ChordLen)(i)}));
         } else if (j == T / 2 + 2) {
             pc::lprintLine(ray + "      Vektorstrahlen der Abwicklungskurve 1");
         } else if (j == T / 2 + 3) {
@@ -158,6 +177,7 @@ void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, i
     pc::lprintLine(" X-Koordinaten     Y-Koordinaten        X-Koordinaten     Y-Koordinaten");
     pc::lprintLine(" " + pc::Bytes(70, '='));
     pc::lprintLine();
+    const TwoHalves& r = l.Halves;
     const int M = r.HalfLast;
     for (int j = 0; j <= M; ++j) {
         const double n = (Half - 1) * M + j;

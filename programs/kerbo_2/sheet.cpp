@@ -81,15 +81,15 @@ float TurnedBoxArea(const PlanePoints& q, int16_t m, float cx, float cy, int ang
 }  // namespace
 
 void FitSheet(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, pc::Bytes& Size, float& SheetWidth,
-              float& SheetHeight) {
+              float& SheetHeight, bool Thin) {
     // The search turns a thinned copy; the outline itself is turned once, by the best angle.
     int step = 1;
     int16_t m = N;
-    if (N % 2 == 0 && N / 2 > 8) {
+    if (Thin && N % 2 == 0 && N / 2 > 8) {
         step = 2;
         m = static_cast<int16_t>(N / 2);
     }
-    if (N % 4 == 0 && N / 4 > 8) {
+    if (Thin && N % 4 == 0 && N / 4 > 8) {
         step = 4;
         m = static_cast<int16_t>(N / 4);
     }
@@ -122,13 +122,19 @@ void FitSheet(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, pc::Byt
         const size_t b = static_cast<size_t>(bestAngle / 10);
         w = coarse[b - 1] - coarse[b] >= coarse[b + 1] - coarse[b] ? bestAngle : bestAngle - 10;
     }
-    for (int a = w; a <= w + 10; a += 2) {
-        const float area = TurnedBoxArea(thinned, m, cx, cy, a, turned);
-        if (area < bestArea) {
-            bestArea = area;
-            bestAngle = a;
+    auto fine = [&](int from, int to) {
+        for (int a = from; a <= to; a += 2) {
+            const float area = TurnedBoxArea(thinned, m, cx, cy, a, turned);
+            if (area < bestArea) {
+                bestArea = area;
+                bestAngle = a;
+            }
         }
-    }
+    };
+    const bool atZero = bestAngle == 0;
+    fine(w, w + 10);
+    // the box repeats every 90 degrees: the turns just below 0 are those just below 90
+    if (atZero) fine(80, 88);
 
     RotatePolygon(Poly, N, cx, cy, static_cast<float>(bestAngle) * DegreeToRadian, Poly);
     float minX, maxX, minY, maxY;

@@ -21,8 +21,9 @@ void BoundingBox(const PlanePoints& P, int16_t N, float& MinX, float& MaxX, floa
 // Mean of points 0..N-1.
 void MeanPoint(const PlanePoints& P, int16_t N, float& Cx, float& Cy);
 // Turns the closed outline to its smallest enclosing rectangle and moves it onto the sheet corner.
+// A long outline is searched on every second or fourth point unless Thin is false.
 void FitSheet(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, pc::Bytes& Size, float& SheetWidth,
-              float& SheetHeight);
+              float& SheetHeight, bool Thin = true);
 // " 812* 404": width and height rounded, each a number text.
 pc::Bytes SheetSizeText(float Width, float Height);
 

@@ -26,8 +26,9 @@ void ClearProgramData(Program& p);
 
 void EnterSystemData(Program& p);
 
-// The cut of a generator with the main cone: of the two roots, the one nearest the branch's small
-// end whose point lies on the cone itself (radius not below 0), not on its mirror beyond the apex.
+// The cut of a generator with the main cone: of the roots ahead of the branch's small end, the
+// first met whose point lies on the cone itself (radius not below 0), not on its mirror beyond
+// the apex. None for a small end inside the main body.
 std::optional<float> ConeEntryRoot(const kerbo_2::RootCandidates& c);
 
 // The halves count as equal (one printed, with a note) when the small end's centre is at y = 0.

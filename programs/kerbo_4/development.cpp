@@ -93,11 +93,11 @@ void ComputeDevelopment(Program& p) {
 
     // Either flank may be the short one, depending on the side of the offset.
     if (std::min(p.M[1], p.M[2]) <= 0) {
-        Refuse(p, 27, "*************************", pc::cp("**** Winkel α zu groß ***"), "88");
+        Refuse(p, 27, "*************************", pc::cp("**** Winkel α zu groß ***"), computecode::CorrectAlpha);
         return;
     }
     if (p.LS < p.L1) {
-        Refuse(p, 26, "*****************************", pc::cp("**** Stutzenlänge zu kurz ***"), "99");
+        Refuse(p, 26, "*****************************", pc::cp("**** Stutzenlänge zu kurz ***"), computecode::CorrectLS);
         return;
     }
 
@@ -122,6 +122,11 @@ void ComputeDevelopment(Program& p) {
     p.ShoeX[half + 2] = p.ShoeX[half + 1] + p.Pb[2];
     p.ShoeY2[0] = p.Pa[1];
     p.ShoeY2[half + 2] = p.Pa[2];
+    // Where the two curves cross, the shoe would be narrower than nothing: no shoe to cut. A
+    // shoe of next to no height may come out a few units of the last place narrower than that.
+    const float rounding = 16 * FLT_EPSILON * (10000 + std::fabs(p.Pa[2]) + std::fabs(p.Pc) + p.R1);
+    for (int i = 1; i <= half + 1; ++i)
+        if (p.ShoeY2[i] < p.ShoeY1[i] - rounding) pc::raise(pc::ErrIllegalCall);
 
     // The branch: its edge against the shoe over one half, against the main pipe over the other.
     CutCurve(PI, p.MeanD2, p.MeanD2, absK + p.L2, 0, mitre, T, 0, half, p.CutX, p.CutY);

@@ -28,7 +28,7 @@ hl::Result runProgram(const Bytes& keys, const std::function<void()>& setup = []
 
 // A folder whose "Material.kal" opens but cannot be read.
 std::string unreadableList(const TempFolder& folder) {
-    std::filesystem::create_directories(folder.path / "Material.kal");
+    MakeUnreadableFile(folder.path / "Material.kal");
     return folder.str();
 }
 

@@ -87,6 +87,8 @@ TEST(SystemData, AcceptedEdgeValues) {
     } cases[] = {
         {"VS 0", Times(3, Enter) + Type("0"), 11},
         {"VS -5 with D2 280", Enter + Type("280") + Enter + Type("-5"), 11},
+        // the limit (D1 - D2) / 2 falls just below the typed value in single precision
+        {"VS at the limit", Type("402.8") + Type("178.5") + Enter + Type("112.15"), 11},
         {"alpha 69 with LS 900", Times(2, Enter) + Type("900") + Enter + Type("69"), 12},
         {"T 8 followed by a point", Times(5, Enter) + Type("8."), 5},
     };

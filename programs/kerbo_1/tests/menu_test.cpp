@@ -142,7 +142,7 @@ TEST(Menu, RunTimeErrorInTheFormWithdrawsTheResults) {
     // a material list that cannot be read: the material choice fails
     TempFolder temp;
     const std::string folder = temp.str();
-    std::filesystem::create_directory(folder + "/Material.kal");
+    MakeUnreadableFile(folder + "/Material.kal");
     hl::setDataFolder(folder);
     GoOn(p, "1" + Times(7, Enter) + "2");
     EXPECT_EQ(hl::beeps(), 1);

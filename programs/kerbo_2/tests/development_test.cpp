@@ -400,3 +400,32 @@ TEST(Development, AcceptedInputsNeverGiveInfinityOrNotANumber) {
     EXPECT_GT(open, 100);
     EXPECT_GT(errors, 100);
 }
+
+TEST(Development, HalfSheetsAreNearTheirBestTurn) {
+    // A narrow half whose best turn is a few degrees below 0; the fitted box is compared with the
+    // smallest box over every whole degree of turn of the fitted outline.
+    const Branch cases[] = {
+        {.D1 = 1229, .DZ = 368.5, .LS = 614.8, .VS = 0, .BETA = 2.9, .ALPHA = 90, .Thickness = 3, .T = 76},
+        {},
+    };
+    for (const Branch& b : cases) {
+        Outcome u = Compute(b);
+        ASSERT_FALSE(u.failed);
+        for (int h = 1; h <= 2; ++h) {
+            const PlanePoints& o = h == 1 ? u.r.Outline1 : u.r.Outline2;
+            double least = 1e30;
+            for (int deg = 0; deg < 90; ++deg) {
+                const double t = deg * 3.14159265358979 / 180;
+                double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+                for (int k = 0; k <= u.r.OutlineLast; ++k) {
+                    const double x = o.x(k) * std::cos(t) + o.y(k) * std::sin(t);
+                    const double y = -o.x(k) * std::sin(t) + o.y(k) * std::cos(t);
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+                }
+                least = std::min(least, (maxX - minX) * (maxY - minY));
+            }
+            const float box = h == 1 ? u.r.BoxArea1 : u.r.BoxArea2;
+            EXPECT_LE(box, least * 1.05) << "half " << h << " D1 " << b.D1;
+        }
+    }
+}

@@ -31,6 +31,29 @@ TEST(SolveQuadratic, Cases) {
     }
 }
 
+TEST(SolveQuadratic, BothRootsAccurateWhenOneIsFarLarger) {
+    // a small against b: the smaller root must not be lost to cancellation. The roots are
+    // compared with those of the same coefficients in double precision.
+    struct Case {
+        float a, b, c;
+    } cases[] = {
+        {1e-4f, -2, 1},
+        {-1e-4f, 2, -1},
+        {1e-4f, 2, 1},
+        {-2.3e-4f, -61.7f, 5120},
+        {1.5e-4f, 488.2f, -731.9f},
+    };
+    for (const auto& c : cases) {
+        float n = 9, x1 = 9, x2 = 9;
+        SolveQuadratic(c.a, c.b, c.c, n, x1, x2);
+        const double D = double(c.b) * c.b - 4.0 * c.a * c.c, r = std::sqrt(D);
+        const double e1 = (-c.b + r) / (2.0 * c.a), e2 = (-c.b - r) / (2.0 * c.a);
+        EXPECT_EQ(n, 2) << c.a << " " << c.b << " " << c.c;
+        EXPECT_NEAR(x1, e1, std::fabs(e1) * 1e-5) << c.a << " " << c.b << " " << c.c;
+        EXPECT_NEAR(x2, e2, std::fabs(e2) * 1e-5) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
 TEST(LineAxisSetup, ClosestPointDistanceAndSlope) {
     struct Case {
         float P[3], Q[3], C[3], dist, m;
@@ -199,6 +222,9 @@ TEST(IntersectMainBody, RootChoiceBelongsToTheBody) {
     EXPECT_FLOAT_EQ(seen.R1, 100);
     EXPECT_FLOAT_EQ(seen.TanDelta, 0);
     EXPECT_FLOAT_EQ(seen.Cy, 5000);
+    EXPECT_FLOAT_EQ(seen.Dist, 0);
+    EXPECT_FLOAT_EQ(seen.Tp, 300);  // P itself
+    EXPECT_EQ(seen.Forward, -1);    // from P towards Q the line nears the axis
 
     hl::keys("x");
     hl::run([&] {
@@ -215,5 +241,5 @@ TEST(LargestRootNotAboveR1, Cases) {
         {-100, 100, 100, 100}, {100, -100, 100, 100}, {-50, -20, 100, -20},
         {150, 120, 100, 0},    {150, 40, 100, 40},    {-30, 130, 100, -30},
     };
-    for (const auto& c : cases) EXPECT_EQ(*LargestRootNotAboveR1({c.x1, c.x2, c.r1, 0, 0, 0}), c.t);
+    for (const auto& c : cases) EXPECT_EQ(*LargestRootNotAboveR1({c.x1, c.x2, c.r1, 0, 0, 0, 0, 1000, -1}), c.t);
 }

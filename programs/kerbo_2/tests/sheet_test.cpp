@@ -210,3 +210,35 @@ TEST(FitSheet, SearchesTheThinnedCopyButSizesFromEveryPoint) {
     EXPECT_NEAR(w, 800, 1e-2);
     EXPECT_NEAR(h, 200, 1e-2);
 }
+
+TEST(FitSheet, FindsTheTurnJustBelowZero) {
+    // The box area repeats every 90 degrees, so a best turn just below 0 is one just below 90:
+    // a thin outline turned by -t is found there although the coarse search ties 0 with 90.
+    struct Case {
+        int n;
+        float degrees;
+    } cases[] = {{16, -4}, {16, -2}, {40, -6}, {18, -8}};
+    for (const auto& c : cases) {
+        PlanePoints p = Ellipse(c.n, 400, 20, c.degrees * 0.017453292f, 300, 100);
+        const float best = BoxAreaAt(p, c.n, c.degrees);
+        float area, box, w, h;
+        pc::Bytes size;
+        FitSheet(p, static_cast<int16_t>(c.n), area, box, size, w, h);
+        EXPECT_NEAR(w * h, best, best * 1e-3) << c.n << " " << c.degrees;
+    }
+}
+
+TEST(FitSheet, UnthinnedSearchTurnsEveryPoint) {
+    // every fourth point of a long ellipse turned by 30 degrees pulled into its centre: the thinned
+    // search sees a dot and keeps the outline unturned, the search over every point turns it
+    PlanePoints thinned = Ellipse(36, 300, 20, 0.5236f);
+    for (int k = 0; k <= 36; k += 4) thinned.x(k) = thinned.y(k) = 0;
+    PlanePoints every = thinned;
+    float area, box, w, h, everyArea, everyBox, everyW, everyH;
+    pc::Bytes size, everySize;
+    FitSheet(thinned, 36, area, box, size, w, h);
+    FitSheet(every, 36, everyArea, everyBox, everySize, everyW, everyH, false);
+    EXPECT_LT(everyBox, box / 4);
+    EXPECT_NEAR(everyW, 600, 10);
+    EXPECT_NEAR(everyArea, area, 1);
+}

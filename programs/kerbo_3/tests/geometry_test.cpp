@@ -24,7 +24,7 @@ std::string Describe(const Typed& t) {
     std::string s;
     for (const pc::Bytes* v : {&t.DK1, &t.DK2, &t.H, &t.YH, &t.DZ, &t.LS, &t.VS, &t.BETA, &t.ALPHA, &t.T})
         s += (v->empty() ? "-" : *v) + " ";
-    return s;
+    return s + "s " + (t.Thickness.empty() ? "-" : t.Thickness);
 }
 
 // Inputs that develop: the presets, the branch meeting the cone below its foot, tilted and offset
@@ -44,24 +44,39 @@ const Typed Developing[] = {
     // a short wide cone: the developed generators turn past the upright, both ways round
     {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "90", .T = "28"},
     {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "-90", .T = "28"},
+    // generators nearly parallel to those of the main cone
+    {.DK1 = "2156", .DK2 = "1077", .H = "999", .YH = "1038", .DZ = "59.7", .LS = "1512.5", .VS = "0", .BETA = "7.3",
+     .ALPHA = "33.7", .T = "92", .Thickness = "3"},
+    // a narrowing branch whose generators come closest to the main axis behind the small end
+    {.DK1 = "964", .DK2 = "611", .H = "1176", .YH = "874", .DZ = "318.2", .LS = "853.4", .VS = "178.3",
+     .BETA = "-25.5", .ALPHA = "-23.6", .T = "8", .Thickness = "1"},
 };
 
 }  // namespace
 
 TEST(ConeEntryRoot, TheRootNearestTheSmallEndOnTheConeItself) {
-    // radius at the point of root t: R1 - TanDelta * (Cy + m t)
+    // radius at the point of root t: R1 - TanDelta * (Cy + m t). The small end P lies at t = Tp;
+    // going towards the main body t falls (Forward -1, P beyond the point nearest the axis) or
+    // grows (Forward 1, that point behind P).
     struct Case {
         const char* what;
         RootCandidates c;
         std::optional<float> t;
     } cases[] = {
-        {"both on the cone: the larger", {-50, 80, 200, 0.1f, 300, 0}, 80},
-        {"order of the roots does not matter", {80, -50, 200, 0.1f, 300, 0}, 80},
-        {"the larger beyond the apex", {40, 90, 200, 0.1f, 1000, 20}, 40},  // 200 - (1000 + 1800) / 10 < 0
-        {"above R1 below the foot", {-190, 230, 200, 0.1f, -100, -1}, 230},
-        {"both beyond the apex", {-30, 30, 200, 0.1f, 2500, 0}, std::nullopt},
-        {"a double root at the apex itself", {0, 0, 200, 0.1f, 2000, 0}, 0},
-        {"cylinder: the larger", {-100, 100, 100, 0, 5000, 0}, 100},
+        {"both on the cone: the larger", {-50, 80, 200, 0.1f, 300, 0, 0, 400, -1}, 80},
+        {"order of the roots does not matter", {80, -50, 200, 0.1f, 300, 0, 0, 400, -1}, 80},
+        {"the larger beyond the apex", {40, 90, 200, 0.1f, 1000, 20, 0, 400, -1}, 40},  // 200 - (1000 + 1800) / 10 < 0
+        {"above R1 below the foot", {-190, 230, 200, 0.1f, -100, -1, 0, 400, -1}, 230},
+        {"both beyond the apex", {-30, 30, 200, 0.1f, 2500, 0, 0, 400, -1}, std::nullopt},
+        {"a double root at the apex itself", {0, 0, 200, 0.1f, 2000, 0, 0, 400, -1}, 0},
+        {"cylinder: the larger", {-100, 100, 100, 0, 5000, 0, 0, 400, -1}, 100},
+        {"the larger behind the small end", {-50, 80, 200, 0.1f, 300, 0, 300, 60, -1}, -50},
+        {"both behind the small end", {-50, 80, 200, 0.1f, 300, 0, 0, -60, -1}, std::nullopt},
+        {"nearest point behind: the smaller", {500, 900, 300, 0.1f, 100, -0.2f, 300, 200, 1}, 500},
+        {"nearest point behind, the smaller beyond the apex", {500, 900, 300, 0.1f, 5000, -3, 0, 200, 1}, 900},
+        {"nearest point behind, the smaller behind P", {500, 900, 300, 0.1f, 100, -0.2f, 0, 700, 1}, 900},
+        // P at horizontal distance 10 from its nearest point, 50 from the axis, where the radius is 200
+        {"the small end inside the cone", {-150, 150, 200, 0, 300, 0, 49, 10, -1}, std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<float> t = kerbo_3::ConeEntryRoot(c.c);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -195,6 +196,12 @@ TEST(Development, DegenerateInputEndsInRunErrorNotInfinity) {
         {"offset beyond the main pipe", {.D1 = 311, .D2 = 300, .VS = 8}, pc::ErrIllegalCall},
         {"thickness as large as the branch", {.D1 = 311, .D2 = 1, .Thickness = " 1"}, pc::ErrDivisionByZero},
         {"no divisions", {.T = 0}, pc::ErrDivisionByZero},
+        // a low shoe far off the axis: its two curves cross near the heel
+        {"shoe narrower than nothing", {.D1 = 311, .D2 = 279.9f, .S = 1, .VS = 15.55f, .AlphaDegrees = 0}, pc::ErrIllegalCall},
+        {"the same offset to the other side", {.D1 = 311, .D2 = 279.9f, .S = 1, .VS = -15.55f, .AlphaDegrees = 0},
+         pc::ErrIllegalCall},
+        {"inclined the other way", {.D1 = 311, .D2 = 155.5f, .S = 10, .VS = -77.75f, .AlphaDegrees = -45},
+         pc::ErrIllegalCall},
     };
     for (const Case& c : cases) {
         auto p = Started();
@@ -328,6 +335,11 @@ TEST(Development, InputsAtTheFormLimitsEndSoundly) {
                     Finite(p->BranchX, n + 2) && Finite(p->BranchY, n + 2) && Finite(p->ShoeScreenY2, half) &&
                     Finite(p->BranchScreenY, n + 2))
             << name;
+        // a shoe is never narrower than nothing beyond the rounding of a shoe of next to no height
+        // (a fraction of a millimetre on parts of kilometres)
+        const float rounding = 0.05f + 1e-6f * std::max(in.D1, in.LS);
+        for (int i = 0; i <= half; ++i)
+            EXPECT_GE(p->ShoeY2[i] - p->ShoeY1[i], -rounding) << "shoe point " << i << ": " << name;
         EXPECT_GT(p->SX, 0) << name;
         EXPECT_GT(p->SY, 0) << name;
         hl::run([&] {

@@ -110,6 +110,10 @@ TEST(Form, AcceptedLimits) {
         {"D2 equal to D1", Enters(1) + Retype("311") + Enters(5), [](const Program& p) { return p.D2 == 311; }},
         {"VS at +limit", Enters(4) + Retype("5.5") + Enters(2), [](const Program& p) { return p.VS == 5.5f; }},
         {"VS at -limit", Enters(4) + Retype("-5.5") + Enters(2), [](const Program& p) { return p.VS == -5.5f; }},
+        // there (D1 - D2) / 2 comes out just below 319.5 in single precision
+        {"VS at -limit, rounded", Retype("1361.7") + Retype("722.7") + Retype("2000") + Enters(1) + Retype("-319.5") +
+                                      Enters(2),
+         [](const Program& p) { return p.VS == -319.5f; }},
         {"T 96", Enters(6) + Retype("96"), [](const Program& p) { return p.T == 96; }},
         {"alpha 69 passes its own check", Enters(2) + Retype("2000") + Enters(2) + Retype("69") + Enters(1),
          [](const Program& p) { return std::round(Degrees(p)) == 69; }},

@@ -1,0 +1,37 @@
+// Time of the round/rectangular transition's computation, the way choice 1 runs it after the
+// form: model, rays and fans, bend angles, both halves laid out with their sheets and the scale.
+#include <benchmark/benchmark.h>
+
+#include "fugal_1/fugal_1.h"
+#include "headless.h"
+
+namespace hl = pc::headless;
+
+namespace {
+
+// The presets as the form leaves them, tilted, with T divisions.
+fugal_1::Program Input(int16_t T) {
+    fugal_1::Program p;
+    InitDisplay(p.Menu.Display);
+    p.Menu.PI = 3.1416f;
+    p.XP = 600, p.YP = 100, p.ZP = 0, p.A = 600, p.B = 300, p.D = 431;
+    p.T = T;
+    p.N = static_cast<int16_t>(T / 2 + 5);
+    fugal_1::AllocateResults(p);
+    return p;
+}
+
+void ComputeDevelopment(benchmark::State& state) {
+    hl::reset();
+    fugal_1::Program p = Input(static_cast<int16_t>(state.range(0)));
+    for (auto _ : state) {
+        // the computation turns the angles into radians in place
+        p.PHI1 = -10, p.PSI1 = 5, p.PHI2 = -20, p.PSI2 = 15;
+        fugal_1::ComputeDevelopment(p);
+        benchmark::DoNotOptimize(p.ScreenY.v.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ComputeDevelopment)->Arg(24)->Arg(48);

@@ -1,0 +1,32 @@
+// Time of the rectangle transition's computation, the way choice 1 runs it after the form: the
+// rectangles built and turned, the six strips laid flat, the halves nested on their sheets. The
+// division count is fixed at six strips, so this is also the largest.
+#include <benchmark/benchmark.h>
+
+#include "fugal_2/fugal_2.h"
+#include "headless.h"
+
+namespace hl = pc::headless;
+
+namespace {
+
+void ComputeDevelopment(benchmark::State& state) {
+    hl::reset();
+    fugal_2::Program p;
+    hl::run([&] {
+        fugal_2::SetUp(p);
+        fugal_2::AllocateResults(p);
+    });
+    for (auto _ : state) {
+        hl::run([&] {
+            // the presets with both rectangles turned; the computation turns the angles into radians
+            p.XP = 600, p.YP = 100, p.ZP = 0, p.A1 = 725, p.B1 = 411, p.A2 = 400, p.B2 = 400;
+            p.PHI1 = -30, p.PSI1 = 10, p.PHI2 = 20, p.PSI2 = -5;
+            fugal_2::ComputeDevelopment(p);
+        });
+        benchmark::DoNotOptimize(p.Screen2.xs.data());
+    }
+}
+BENCHMARK(ComputeDevelopment)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "fugal_1/pictures.h"
+
+#include "kerbo_1/frames.h"
+#include "kerbo_1/skeleton.h"
+#include "kerbo_2/halfview.h"
+
+namespace fugal_1 {
+
+namespace {
+
+const char* const HalfTitle[3] = {"", "Uebergangsabwicklung obere Haelfte", "Uebergangsabwicklung untere Haelfte"};
+
+}  // namespace
+
+void DrawHalf(const Program& p, const HalfTable& X, const HalfTable& Y, int16_t h) {
+    const DisplayProfile& Display = p.Menu.Display;
+    const int N = p.N, T = p.T;
+    auto Line = [&](int i, int j) { pc::line(X(h, i), Y(h, i), X(h, j), Y(h, j)); };
+    Line(1, 2);
+    Line(2, 3);
+    Line(3, 4);
+    Line(1, 5);
+    Line(4, N);
+    for (int j = 1; j <= 4; ++j) kerbo_2::PrintLabel(Display, X(h, j), Y(h, j), -12, 4, pc::numText(float(3 * h - 3 + j)));
+    for (int j = 5; j < N; ++j) Line(j, j + 1);
+    for (int j = 5; j <= T / 4 + 5; ++j) Line(2, j);
+    for (int j = T / 4 + 5; j <= N; ++j) Line(3, j);
+    const int step = kerbo_2::LabelStep(N);
+    for (int j = 5; j <= N; j += step) kerbo_2::PrintLabel(Display, X(h, j), Y(h, j), 18, 8, pc::Bytes(1, char(60 + j)));
+}
+
+void ShowDevelopments(const Program& p) {
+    kerbo_2::PageHalves(p.Menu.Display, [&](int16_t h) {
+        pc::printAt(2, 25, HalfTitle[h]);
+        kerbo_2::DrawScreenAxes(p.Menu.Display);
+        DrawHalf(p, p.ScreenX, p.ScreenY, h);
+    });
+}
+
+void DrawHalfForPrinter(Program& p, int16_t h) {
+    const DisplayProfile& Display = p.Menu.Display;
+    const kerbo_2::PrintLayout l = kerbo_2::MakePrintLayout(Display, p.SX * 1.0f, p.SY * 1.6f);
+    for (int j = 1; j <= p.N; ++j) {
+        p.PrintX(h, j) = p.HalfX(h, j) * l.PrintScaleX + l.PrintLeft;
+        p.PrintY(h, j) = p.HalfY(h, j) * l.PrintScaleY + l.PrintTop;
+    }
+    pc::printAt(1, 20, HalfTitle[h]);
+    kerbo_2::DrawPrintAxes(Display, l);
+    DrawHalf(p, p.PrintX, p.PrintY, h);
+    pc::printAt(23, 12, EqualHalves(p) ? "Abwicklung obere Haelfte = Abwicklung untere Haelfte" : "");
+    pc::printAt(24, 12, "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + p.SheetSize[h]);
+}
+
+void PrintPictures(Program& p) {
+    AskPrinterOn();
+    pc::cls();
+    pc::screenMode(static_cast<int>(p.Menu.Display.GraphicsMode));
+    kerbo_2::SendHalfPictures(EqualHalves(p) ? 1 : 2, [&](int16_t h) { DrawHalfForPrinter(p, h); });
+}
+
+}  // namespace fugal_1

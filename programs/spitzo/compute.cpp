@@ -1,0 +1,31 @@
+#include "kerbo_1/frames.h"
+#include "spitzo/transition.h"
+
+namespace spitzo {
+
+void AllocateResults(Transition& c) {
+    c.Curve1 = PlanePoints(124);
+    c.Curve2 = PlanePoints(124);
+    c.Ray = RealTable(242);
+    kerbo_2::AllocateHalves(c.Halves, 120);
+    c.ArraysReady = 99;
+}
+
+void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
+    pc::cls();
+    DrawHalfBlockFrame();
+    pc::printAt(12, 30, "*** BITTE WARTEN ***");
+    if (c.ArraysReady != 99) AllocateResults(c);
+    UnfoldConeTransition(c, PI);
+    Display.PixelAspect = 2.35f;
+    kerbo_2::FitHalves(c.Curve1, c.Curve2, c.T, Display, c.Halves);
+}
+
+bool EqualHalves(const Transition& c) {
+    // the plane y = 0 mirrors one half onto the other only when the circles are turned alike in
+    // it: otherwise the strips twist, and each half's diagonals are the mirror of the other's
+    // crossing ones
+    return c.YP == 0 && c.PSI1 == 0 && c.PSI2 == 0 && c.PHI1 == c.PHI2;
+}
+
+}  // namespace spitzo

@@ -1,0 +1,75 @@
+// The two-part conical transition between two circles placed and turned in space: its input,
+// its strip development and the two halves fitted to their sheets.
+#pragma once
+
+#include <cstdint>
+
+#include "kerbo_2/development.h"
+#include "kerbo_2/points.h"
+#include "shared.h"
+
+namespace spitzo {
+
+using kerbo_2::PlanePoints;
+using kerbo_2::RealTable;
+using kerbo_2::SpacePoints;
+
+// The four corners of every strip in its own plane frame: rows 0..Last, corners 0..3.
+using kerbo_2::CornerTable;
+
+// Work tables of the strip development, made once after the program data were cleared.
+struct UnfoldWork {
+    int16_t Guard = 0;  // 77 once made
+    int16_t N = 0;      // generator count, a multiple of T
+    int16_t m = 0;      // generators per division
+    float S1 = 0, S2 = 0;
+    SpacePoints Circle1, Circle2;
+    RealTable GenLen, Ang1, Ang2;
+    CornerTable StripX, StripY;
+    RealTable DevX1, DevY1, DevX2, DevY2;
+};
+
+struct Transition {
+    // circle 2's centre; the diameters are mean ones once the form is left
+    float XP = 0, YP = 0, ZP = 0, D1 = 0, D2 = 0;
+    int16_t T = 0;
+    // turns of the circles about y, then z: degrees as the form stores them (PHI negated),
+    // radians after the computation
+    float PHI1 = 0, PSI1 = 0, PHI2 = 0, PSI2 = 0;
+
+    int16_t ArraysReady = 0;  // 99 once the result tables are made
+    float TL1 = 0, TL2 = 0;
+    PlanePoints Curve1, Curve2;  // developed divisions 0..T, before fitting
+    RealTable Ray;               // 2k: generator at division k, 2k + 1: curve 1 at k to curve 2 at k + 1
+    // curve 1 is the halves' "cut" side, curve 2 their "rim": HalfX1 = CutHalfX, HalfX2 = RimHalfX
+    kerbo_2::TwoHalves Halves;
+    UnfoldWork Work;
+};
+
+// Chord lengths of both circles and, for strip k, the angles in space of chord k of each circle
+// with generator k (radians). Circle points 0..N.
+void ConeStripAngles(int16_t N, float PI, float& S1, float& S2, RealTable& Ang1, RealTable& Ang2,
+                     const SpacePoints& Circle1, const SpacePoints& Circle2);
+
+// Generators for the larger mean circumference: one per 20 mm, at most 100, a multiple of T.
+int16_t GeneratorCount(float D1, float D2, int16_t T, float PI);
+
+// Lays strips 1..N-1 (StripX, StripY) onto the developed generator that the strip before left in
+// the plane, from generator 0 along +x: DevX1 .. DevY2 of generators 0..N.
+void ChainStrips(UnfoldWork& w);
+
+// Builds both circles in space, lays the strips flat one after the other and samples the
+// divisions: Curve1, Curve2, Ray, TL1, TL2. Turns the four angles into radians.
+void UnfoldConeTransition(Transition& c, float PI);
+
+// The result tables, large enough for every division count the form allows.
+void AllocateResults(Transition& c);
+
+// The wait message, the unfolding, both halves fitted to their sheets and scaled for the screen
+// with the pixel aspect 2.35.
+void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display);
+
+// The two halves are mirror images: one printed half stands for both.
+bool EqualHalves(const Transition& c);
+
+}  // namespace spitzo
