@@ -50,6 +50,9 @@ const Typed Developing[] = {
     // a narrowing branch whose generators come closest to the main axis behind the small end
     {.DK1 = "964", .DK2 = "611", .H = "1176", .YH = "874", .DZ = "318.2", .LS = "853.4", .VS = "178.3",
      .BETA = "-25.5", .ALPHA = "-23.6", .T = "8", .Thickness = "1"},
+    // steep generators, one with its small end right beside its point nearest the main axis
+    {.DK1 = "2156", .DK2 = "1077", .H = "999", .YH = "300", .DZ = "162", .LS = "839", .VS = "-970", .BETA = "7.3",
+     .ALPHA = "-23.6", .T = "8"},
 };
 
 }  // namespace
