@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "kerbo_1/orderdata.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -22,14 +23,12 @@ constexpr int16_t Accepted = 0;
 // The segment-data fields in the order of the form.
 enum SegmentField { FieldD, FieldR, FieldN, FieldBeta, FieldAlpha, FieldT, FieldCount };
 
-struct Program {
+struct Program : OrderData {
     DisplayProfile Display;
     int16_t InputState = 0;  // 66 no usable input, 0 input accepted and computed
     // segment data; ALPHA in degrees until the computation turns it into radians
     float D = 0, R = 0, N = 0, BETA = 0, ALPHA = 0;
     int16_t T = 0;
-    // order data
-    Bytes OrderNo, Material, Thickness, Quantity, NrText;
     // results
     float H = 0, K = 0, U = 0, TL = 0;
     Table X{}, Y{};
@@ -40,7 +39,6 @@ struct Program {
 
 // Program body: start-up, main menu and the run-error handler around it.
 void MainMenu(Program& p);
-void OnRunError(int errorNumber);
 // All program data cleared and the start-up values set up again.
 void ClearProgramData(Program& p);
 

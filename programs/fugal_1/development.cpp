@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <cmath>
 
 #include "fugal_1/fugal_1.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/vector.h"
+#include "kerbo_5/rowboundingbox.h"
 
 namespace fugal_1 {
 
@@ -157,13 +157,8 @@ void DevelopHalves(Program& p) {
             H.y(row + T / 4) = O.y(row);
         }
 
-        float MinX = 30000, MaxX = -30000, MinY = 30000, MaxY = -30000;
-        for (int j = 1; j <= N; ++j) {
-            MinX = std::min(MinX, H.x(j));
-            MaxX = std::max(MaxX, H.x(j));
-            MinY = std::min(MinY, H.y(j));
-            MaxY = std::max(MaxY, H.y(j));
-        }
+        float MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+        kerbo_5::RowBoundingBox(H, p.N, MinX, MaxX, MinY, MaxY);
         // the shifts keep only points 1, 4 and 5 off the negative side; the sheet holds the
         // whole half all the same
         const float w = MinX < 0 ? MaxX - MinX : MaxX;

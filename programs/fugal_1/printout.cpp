@@ -2,6 +2,7 @@
 
 #include "fugal_1/results.h"
 #include "kerbo_1/skeleton.h"
+#include "kerbo_2/results.h"
 
 namespace fugal_1 {
 
@@ -34,7 +35,9 @@ void PrintInputPage(const Program& p, const pc::Bytes& rule, const pc::Bytes& fe
     Line(pc::usingText(pc::cp("           Teilungslänge             TL  =####.# mm"), {p.D / p.T * p.Menu.PI}));
     Line();
     Line();
-    Line(pc::usingText(pc::cp("           Blechstärke               :   \\ \\ mm"), {p.Order.Thickness}));
+    Line(pc::usingText(pc::cp("           Blechstärke               :   ") + kerbo_2::StringFieldFor(p.Order.Thickness, 3) +
+                           " mm",
+                       {p.Order.Thickness}));
     Line(pc::usingText("           Material                  :   \\         \\", {p.Order.Material}));
     Line(pc::usingText("           Auftrags-Nr.              :   \\         \\", {p.Order.OrderNo}));
     Line(pc::usingText(pc::cp("           Stückzahl                 :   \\ \\ "), {p.Order.Quantity}));

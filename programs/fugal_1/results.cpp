@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kerbo_1/frames.h"
+#include "kerbo_2/results.h"
 #include "kerbo_2/segment_header.h"
 
 namespace fugal_1 {
@@ -60,7 +61,9 @@ void ShowInputPage(const Program& p) {
     pc::printAt(12, 16, "   Kreisquerschnitt");
     for (int i = 0; i < 4; ++i) show(13 + i, circle[i]);
     pc::printAt(17, 16, pc::usingText(pc::cp("   Teilungslänge             TL  =###.# mm"), {p.D / p.T * p.Menu.PI}));
-    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  \\ \\ mm      Material :  \\         \\"),
+    // the thickness text whole, however long it was typed
+    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Order.Thickness, 3) +
+                                          pc::cp(" mm      Material :  \\         \\"),
                                       {p.Order.Thickness, p.Order.Material}));
     pc::printAt(20, 16, pc::usingText(pc::cp("   Stückzahl   : \\ \\          Auftrags-Nr.    : \\         \\"),
                                       {p.Order.Quantity, p.Order.OrderNo}));
@@ -157,29 +160,9 @@ void InputValues(const Program& p, ValueLine (&Place)[3], ValueLine (&Rectangle)
 }
 
 void ShowResults(const Program& p) {
-    // sections: 0 the input, then 3h - 2, 3h - 1, 3h the coordinates, edges and rays, bend angles of half h
-    int s = 0;
-    while (s <= 6) {
-        Bytes key;
-        float choice = 0;
-        if (s == 0) {
-            NewPage();
-            ShowInputPage(p);
-            AskKey(19, 23, pc::cp("Weiterblättern  [ W ] , Hauptmenue [ H ] :"), "wWhH", key, choice);
-            if (choice > 2) return;
-            s = 1;
-            continue;
-        }
-        const int16_t h = s <= 3 ? 1 : 2;
-        switch ((s - 1) % 3) {
-            case 0: ShowCoordinates(p, h); break;
-            case 1: ShowEdgesAndRays(p, h); break;
-            default: ShowBendAngles(p, h); break;
-        }
-        AskKey(16, 23, pc::cp("Weiter  [ W ], Zurük [ Z ], Hauptmenue [ H ] :"), "wWzZhH", key, choice);
-        if (choice > 4) return;
-        s += choice <= 2 ? 1 : -1;
-    }
+    kerbo_2::PageResultSections([&] { ShowInputPage(p); }, {[&](int16_t h) { ShowCoordinates(p, h); },
+                                                            [&](int16_t h) { ShowEdgesAndRays(p, h); },
+                                                            [&](int16_t h) { ShowBendAngles(p, h); }});
 }
 
 }  // namespace fugal_1

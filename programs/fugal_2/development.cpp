@@ -43,13 +43,6 @@ float Distance(const PlanePoints& a, int i, const PlanePoints& b, int j) {
 
 }  // namespace
 
-float DirectionAngle(float dx, float dy, float PI) {
-    if (dx == 0) return dy < 0 ? -PI / 2 : PI / 2;
-    float turn = std::atan(dy / dx);
-    if (dx < 0) turn = PI + turn;
-    return turn;
-}
-
 void StripGeometry(int16_t n, float PI, RealTable& EdgeLength1, RealTable& EdgeLength2, RealTable& EdgeAngle1,
                    RealTable& EdgeAngle2, const SpacePoints& Rect1, const SpacePoints& Rect2) {
     SpacePoints RayVector(n), EdgeVector1(n - 1), EdgeVector2(n - 1);
@@ -119,26 +112,7 @@ void UnfoldTransition(Program& p) {
         }
     }
 
-    w.DevX1(0) = 0;
-    w.DevY1(0) = 0;
-    w.DevX2(0) = w.RayLength3D(0);
-    w.DevY2(0) = 0;
-    w.DevX1(1) = w.StripX(1, 1);
-    w.DevY1(1) = w.StripY(1, 1);
-    w.DevX2(1) = w.StripX(1, 2);
-    w.DevY2(1) = w.StripY(1, 2);
-    for (int i = 2; i <= n; ++i) {
-        // strip i - 1 laid along the developed ray i - 1, from P towards Q
-        const float Px = w.DevX1(i - 1), Py = w.DevY1(i - 1);
-        const float turn = DirectionAngle(w.DevX2(i - 1) - Px, Py - w.DevY2(i - 1), p.PI);
-        float x1, y1, x2, y2, z;
-        kerbo_2::RotatePoint(w.StripX(i, 1), w.StripY(i, 1), 0, 0, -turn, x1, y1, z);
-        kerbo_2::RotatePoint(w.StripX(i, 2), w.StripY(i, 2), 0, 0, -turn, x2, y2, z);
-        w.DevX1(i) = Px + x1;
-        w.DevY1(i) = Py + y1;
-        w.DevX2(i) = Px + x2;
-        w.DevY2(i) = Py + y2;
-    }
+    kerbo_2::LayStrips(n, w.StripX, w.StripY, w.RayLength3D(0), w.DevX1, w.DevY1, w.DevX2, w.DevY2, p.PI);
 
     for (int i = 0; i <= n; ++i) {
         p.Curve1.x(i) = w.DevX1(i);

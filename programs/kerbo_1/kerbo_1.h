@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "kerbo_1/menustate.h"
 #include "kerbo_1/minmax.h"
+#include "kerbo_1/orderdata.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -15,16 +17,10 @@ using pc::Bytes;
 constexpr int TableLast = 120;  // the result tables run from 0 to 120
 using Table = std::array<float, TableLast + 1>;
 
-struct Program {
-    DisplayProfile Display;
-    float PI = 0;
-    Bytes InputState;    // "77" no usable input, "0" input completed
-    Bytes ResultsReady;  // "99" once a computation exists for the present input
-
+struct Program : MenuState, OrderData {
     // system data; D1 and D2 hold the mean diameters after a computation
     float D1 = 0, D2 = 0, LS = 0, VS = 0, T = 0;
     float ALPHA = 0;  // radians
-    Bytes OrderNo, Material, Thickness, Quantity;
 
     // results
     float U2 = 0, A = 0;
@@ -35,12 +31,10 @@ struct Program {
     // the forms' own state between calls
     Bytes FieldText[6];  // D1, D2, LS, VS, alpha, T as number texts
     int16_t BackToLastField = 0;
-    int16_t Nav = 0;
-    Bytes NrText;  // material number last typed
 };
 
 void MainMenu(Program& p);
-void OnRunError(Program& p, int errorNumber);
+void OnRunError(Program& p, int errorNumber);  // the handler of every calculation program
 void ClearProgramData(Program& p);
 
 void EnterSystemData(Program& p);

@@ -1,6 +1,7 @@
 #include "kerbo_1/orderdata.h"
 
 #include "kerbo_1/frames.h"
+#include "kerbo_1/menustate.h"
 #include "shared.h"
 
 using pc::Bytes;
@@ -23,8 +24,9 @@ Field Next(int16_t Nav, Field here, Field back) {
 
 }  // namespace
 
-void EnterOrderData(Bytes& OrderNo, Bytes& Material, Bytes& Thickness, Bytes& Quantity, int16_t& Nav,
-                    Bytes& InputState, Bytes& NrText, float SmallestDiameter, const OrderFormVariant& variant) {
+void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float SmallestDiameter,
+                    const OrderFormVariant& variant) {
+    auto& [OrderNo, Material, Thickness, Quantity, NrText] = Order;
     ShowTitleBox(pc::cp("++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++"));
     const Bytes orderLabel = variant.OrderNoWidth == 11 ? pc::cp("   Auftrags-Nr.    :  ........... ")
                                                         : pc::cp("   Auftrags-Nr.    :  ...........");
@@ -71,12 +73,13 @@ void EnterOrderData(Bytes& OrderNo, Bytes& Material, Bytes& Thickness, Bytes& Qu
         case Leave:
             // An empty thickness means no usable input; any other thickness must fit before the
             // form may be left, whichever field it is left from.
-            if (!Thickness.empty() && !ThicknessFits(pc::numValue(Thickness), SmallestDiameter)) {
+            if ((!Thickness.empty() || variant.ThicknessRequired) &&
+                !ThicknessFits(pc::numValue(Thickness), SmallestDiameter)) {
                 field = ThicknessField;
                 break;
             }
             Nav = 3;
-            if (variant.EmptyThicknessEndsInput && Thickness.empty()) InputState = "77";
+            if (variant.EmptyThicknessEndsInput && Thickness.empty()) InputState = state::NoInput;
             return;
         }
     }

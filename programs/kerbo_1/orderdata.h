@@ -18,11 +18,11 @@ struct OrderFormVariant {
     bool EmptyThicknessEndsInput = true;  // false: no test of an empty thickness
     pc::Bytes ThicknessLabel{};           // row 7 in place of the model's label, when not empty
     pc::Bytes NoteLine{};                 // a line at row 10, column 4, when not empty
+    bool ThicknessRequired = false;       // an empty thickness keeps the form open as a wrong one
 };
 
 // Nav comes back 1 when the order number was left upwards, else 3. InputState becomes "77" when
-// the thickness text is empty (where the variant tests it). NrText is the material number text the
-// caller keeps between calls. SmallestDiameter > 0 refuses a thickness as large as that diameter.
-void EnterOrderData(pc::Bytes& OrderNo, pc::Bytes& Material, pc::Bytes& Thickness, pc::Bytes& Quantity,
-                    int16_t& Nav, pc::Bytes& InputState, pc::Bytes& NrText, float SmallestDiameter,
+// the thickness text is empty (where the variant tests it). SmallestDiameter > 0 refuses a
+// thickness as large as that diameter.
+void EnterOrderData(OrderData& Order, int16_t& Nav, pc::Bytes& InputState, float SmallestDiameter,
                     const OrderFormVariant& variant = {});

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/fieldwalk.h"
 #include "kerbo_1/kerbo_1.h"
 #include "kerbo_1/orderdata.h"
 #include "kerbo_1/skeleton.h"
@@ -12,29 +12,21 @@ namespace {
 
 enum Field { FD1, FD2, FLS, FVS, FALPHA, FT, FieldCount };
 
-struct FieldPlace {
-    int16_t row, width;
-    const char* label;
-    const char* preset;
-    int messageCol, messageBlanks;
-};
-
-const FieldPlace Fields[FieldCount] = {
-    {5, 6, "Außendurchmesser       D1 : ......  mm", " 300", 48, 25},
-    {6, 6, "Außendurchmesser       D2 : ......  mm", " 300", 48, 25},
-    {7, 6, "Stutzenlänge           LS : ......  mm", " 400", 48, 30},
-    {8, 6, "Versatz                VS : ......  mm", " 0", 48, 30},
-    {11, 6, "Neigung                α  : ......  Grad", " 40", 48, 31},
-    {12, 2, "Teilung  (8,12,..,96)  T  : ..", " 24", 43, 37},
+const FormField Fields[FieldCount] = {
+    {5, 34, 6, "Außendurchmesser       D1 : ......  mm", " 300", 48, 25},
+    {6, 34, 6, "Außendurchmesser       D2 : ......  mm", " 300", 48, 25},
+    {7, 34, 6, "Stutzenlänge           LS : ......  mm", " 400", 48, 30},
+    {8, 34, 6, "Versatz                VS : ......  mm", " 0", 48, 30},
+    {11, 34, 6, "Neigung                α  : ......  Grad", " 40", 48, 31},
+    {12, 34, 2, "Teilung  (8,12,..,96)  T  : ..", " 24", 43, 37},
 };
 
 const char* const LsTooSmall = "*** Fehler *** (LS zu klein)";
 
-void Message(Field f, const char* text) { pc::printAt(Fields[f].row, Fields[f].messageCol, pc::cp(text)); }
+void Message(int f, const char* text) { ShowFieldMessage(Fields[f], pc::cp(text)); }
 
 // Checks the field just left with Down or Enter; returns the field to go to when it fails.
-bool Refused(Program& p, Field f, Field& reopen) {
-    reopen = f;
+bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FD1:
         if (p.D1 <= 0) return Message(f, "*** Fehler *** "), true;
@@ -81,48 +73,35 @@ void Store(Program& p, Field f, float value) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputState = "0";
-    for (int f = 0; f < FieldCount; ++f) p.FieldText[f] = Fields[f].preset;
+    p.InputState = state::InputCompleted;
+    FormPresets(Fields, p.FieldText);
     p.Thickness = " 1";
     p.OrderNo = "1234/89";
     p.Quantity = "1";
     SetTextMode();
 
+    const FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
+                        {},
+                        Fields,
+                        false,
+                        false,
+                        [&](int f, float value) { Store(p, static_cast<Field>(f), value); },
+                        [&](int f, int& reopen) { return Refused(p, f, reopen); },
+                        {}};
     for (;;) {
-        ShowTitleBox(pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"));
-        for (int f = 0; f < FieldCount; ++f) {
-            pc::locate(Fields[f].row, 7);
-            pc::printLine(pc::cp(Fields[f].label));
-        }
-        for (int f = 0; f < FieldCount; ++f) pc::printAt(Fields[f].row, 34, p.FieldText[f]);
-
-        Field f = FD1;
+        int first = FD1;
         if (p.BackToLastField == 44) {
             p.BackToLastField = 0;
-            f = FT;
+            first = FT;
         }
-        while (f < FieldCount) {
-            float value = 0;
-            p.Nav = 2;
-            EditField(" ", Fields[f].width, p.FieldText[f], value, Fields[f].row, 34, NumericField, p.Nav);
-            Store(p, f, value);
-            pc::printAt(Fields[f].row, Fields[f].messageCol, Bytes(static_cast<size_t>(Fields[f].messageBlanks), ' '));
-            Field reopen = f;
-            if (p.Nav == 3 && Refused(p, f, reopen)) {
-                f = reopen;
-                continue;
-            }
-            if (p.Nav <= 0 || p.Nav >= 25) {
-                p.InputState = "77";
-                return;
-            }
-            if (p.Nav == 1) f = f == FD1 ? FD1 : static_cast<Field>(f - 1);
-            else if (p.Nav > 2) f = static_cast<Field>(f + 1);
+        if (WalkFormPage(page, p.FieldText, first) == WalkEnd::End) {
+            p.InputState = state::NoInput;
+            return;
         }
 
-        EnterOrderData(p.OrderNo, p.Material, p.Thickness, p.Quantity, p.Nav, p.InputState, p.NrText,
-                       std::min(p.D1, p.D2));
-        if (p.Nav == 1) {
+        int16_t nav = 2;
+        EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2));
+        if (nav == 1) {
             p.BackToLastField = 44;
             continue;
         }

@@ -69,34 +69,39 @@ void AllocateStrips(StripWork& w, int16_t n) {
 
 }  // namespace
 
-void UnrollStrips(StripWork& w, float PI) {
-    // each strip laid along the developed generator of the one before
-    w.FineCutX(0) = 0;
-    w.FineCutY(0) = 0;
-    w.FineRimX(0) = w.Gen(0);
-    w.FineRimY(0) = 0;
-    w.FineCutX(1) = w.StripX(1, 1);
-    w.FineCutY(1) = w.StripY(1, 1);
-    w.FineRimX(1) = w.StripX(1, 2);
-    w.FineRimY(1) = w.StripY(1, 2);
-    for (int k = 2; k <= w.n; ++k) {
-        const float dy = w.FineCutY(k - 1) - w.FineRimY(k - 1);
-        const float dx = w.FineRimX(k - 1) - w.FineCutX(k - 1);
+void LayStrips(int16_t n, CornerTable& StripX, CornerTable& StripY, float FirstRay, RealTable& X1, RealTable& Y1,
+               RealTable& X2, RealTable& Y2, float PI) {
+    // each strip laid along the developed ray of the one before
+    X1(0) = 0;
+    Y1(0) = 0;
+    X2(0) = FirstRay;
+    Y2(0) = 0;
+    X1(1) = StripX(1, 1);
+    Y1(1) = StripY(1, 1);
+    X2(1) = StripX(1, 2);
+    Y2(1) = StripY(1, 2);
+    for (int k = 2; k <= n; ++k) {
+        const float dy = Y1(k - 1) - Y2(k - 1);
+        const float dx = X2(k - 1) - X1(k - 1);
         float th;
         if (dx == 0) {
-            th = dy < 0 ? -PI / 2 : PI / 2;  // the generator points up or down
+            th = dy < 0 ? -PI / 2 : PI / 2;  // the ray points up or down
         } else {
             th = std::atan(dy / dx);
             if (dx < 0) th = PI + th;
         }
         float x1, y1, x2, y2, z;
-        RotatePoint(w.StripX(k, 1), w.StripY(k, 1), 0, 0, -th, x1, y1, z);
-        RotatePoint(w.StripX(k, 2), w.StripY(k, 2), 0, 0, -th, x2, y2, z);
-        w.FineCutX(k) = w.FineCutX(k - 1) + x1;
-        w.FineCutY(k) = w.FineCutY(k - 1) + y1;
-        w.FineRimX(k) = w.FineCutX(k - 1) + x2;
-        w.FineRimY(k) = w.FineCutY(k - 1) + y2;
+        RotatePoint(StripX(k, 1), StripY(k, 1), 0, 0, -th, x1, y1, z);
+        RotatePoint(StripX(k, 2), StripY(k, 2), 0, 0, -th, x2, y2, z);
+        X1(k) = X1(k - 1) + x1;
+        Y1(k) = Y1(k - 1) + y1;
+        X2(k) = X1(k - 1) + x2;
+        Y2(k) = Y1(k - 1) + y2;
     }
+}
+
+void UnrollStrips(StripWork& w, float PI) {
+    LayStrips(w.n, w.StripX, w.StripY, w.Gen(0), w.FineCutX, w.FineCutY, w.FineRimX, w.FineRimY, PI);
 }
 
 void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,

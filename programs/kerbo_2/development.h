@@ -67,6 +67,13 @@ bool HalvesAlike(const Development& r);
 // The result tables for T divisions.
 void AllocateResults(Development& r, int16_t T);
 
+// Lays the strips of rows 1..n of StripX, StripY (each in its own frame: corner 0 at the origin,
+// its first ray along x to corner 3, corners 1 and 2 at the ends of its second ray) out in the
+// plane one after the other, each from the developed second ray of the one before. X1, Y1 and
+// X2, Y2 get the two developed chains 0..n: the corners 0 and 1 of the strips, and the corners 3
+// and 2. FirstRay is the first strip's first ray.
+void LayStrips(int16_t n, CornerTable& StripX, CornerTable& StripY, float FirstRay, RealTable& X1, RealTable& Y1,
+               RealTable& X2, RealTable& Y2, float PI);
 // Lays strips 0..n-1 (StripX, StripY, Gen) out in the plane one after the other (FineCut, FineRim).
 void UnrollStrips(StripWork& w, float PI);
 

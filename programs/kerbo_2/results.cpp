@@ -89,30 +89,31 @@ Key AskSectionKey() {
 
 }  // namespace
 
-void PageResultSections(const std::function<void()>& InputPage, const std::function<void(int16_t)>& Coordinates,
-                        const std::function<void(int16_t)>& Lengths) {
-    enum Section { Input, Coordinates1, Rays1, Coordinates2, Rays2, Done };
-    Section s = Input;
-    while (s != Done) {
-        if (s == Input) {
+void PageResultSections(const std::function<void()>& InputPage, const std::vector<HalfSection>& Sections) {
+    // 0 is the input page, then the sections of half 1 and those of half 2 in turn
+    const int n = static_cast<int>(Sections.size());
+    int s = 0;
+    while (s <= 2 * n) {
+        if (s == 0) {
             NewPage();
             InputPage();
             Bytes key;
             float choice = 0;
             AskKey(19, 23, pc::cp("Weiterblättern  [ W ] , Hauptmenue [ H ] :"), "wWhH", key, choice);
-            s = choice <= 2 ? Coordinates1 : Done;
-        } else if (s == Coordinates1 || s == Coordinates2) {
-            const int16_t h = s == Coordinates1 ? 1 : 2;
-            Coordinates(h);
-            const Key k = AskSectionKey();
-            s = k == Key::On ? (h == 1 ? Rays1 : Rays2) : k == Key::Back ? (h == 1 ? Input : Rays1) : Done;
-        } else {
-            const int16_t h = s == Rays1 ? 1 : 2;
-            Lengths(h);
-            const Key k = AskSectionKey();
-            s = k == Key::On ? (h == 1 ? Coordinates2 : Done) : k == Key::Back ? (h == 1 ? Coordinates1 : Coordinates2) : Done;
+            if (choice > 2) return;
+            s = 1;
+            continue;
         }
+        Sections[(s - 1) % n](static_cast<int16_t>((s - 1) / n + 1));
+        const Key k = AskSectionKey();
+        if (k == Key::Menu) return;
+        s += k == Key::On ? 1 : -1;
     }
+}
+
+void PageResultSections(const std::function<void()>& InputPage, const std::function<void(int16_t)>& Coordinates,
+                        const std::function<void(int16_t)>& Lengths) {
+    PageResultSections(InputPage, {Coordinates, Lengths});
 }
 
 void ShowResultSections(const Development& r, int16_t T, const std::function<void()>& InputPage) {

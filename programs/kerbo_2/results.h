@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "kerbo_2/development.h"
 #include "pc.h"
@@ -18,6 +19,10 @@ void ShowResultSections(const Development& r, int16_t T, const std::function<voi
 // each on its own cleared screen.
 void PageResultSections(const std::function<void()>& InputPage, const std::function<void(int16_t)>& Coordinates,
                         const std::function<void(int16_t)>& Lengths);
+// The same over any number of sections a half: W on to the next section (after the last of
+// half 2 the listing ends), Z back one (from half 1's first to the input page), H out.
+using HalfSection = std::function<void(int16_t Half)>;
+void PageResultSections(const std::function<void()>& InputPage, const std::vector<HalfSection>& Sections);
 
 // The ray and chord list and the coordinate list of half Half on the printer, each ending with a
 // form feed. SideNote stands beside the ray of division T/2 + 3 ("( rauchrohrseitig )").

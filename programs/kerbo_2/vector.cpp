@@ -41,18 +41,30 @@ void DotProduct(float ax, float ay, float az, float bx, float by, float bz, floa
     r = ax * bx + ay * by + az * bz;
 }
 
-void TriangleAngle(float A, float B, float C, float& Gamma, float PI) {
-    float c = pc::fdiv(A * A + (B * B - C * C), A * B * 2);
+namespace {
+
+float Divide(float a, float b) { return pc::fdiv(a, b); }
+double Divide(double a, double b) { return pc::ddiv(a, b); }
+
+template <class Real>
+Real AngleFromSides(Real A, Real B, Real C, Real PI) {
+    Real c = Divide(A * A + (B * B - C * C), A * B * 2);
     // a nearly flat triangle can round its cosine past 1 or -1
     if (c > 1) c = 1;
     if (c < -1) c = -1;
-    if (c == 1) {
-        Gamma = 0;
-    } else if (c == -1) {
-        Gamma = PI;
-    } else {
-        Gamma = PI / 2 - std::atan(c / std::sqrt(1 - c * c));
-    }
+    if (c == 1) return 0;
+    if (c == -1) return PI;
+    return PI / 2 - std::atan(c / std::sqrt(1 - c * c));
+}
+
+}  // namespace
+
+void TriangleAngle(float A, float B, float C, float& Gamma, float PI) {
+    Gamma = AngleFromSides(A, B, C, PI);
+}
+
+void TriangleAngle(double A, double B, double C, double& Gamma, double PI) {
+    Gamma = AngleFromSides(A, B, C, PI);
 }
 
 }  // namespace kerbo_2

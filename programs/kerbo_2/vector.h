@@ -14,5 +14,8 @@ void CrossProduct(float ax, float ay, float az, float bx, float by, float bz, fl
 void DotProduct(float ax, float ay, float az, float bx, float by, float bz, float& r);
 // Angle between the sides A and B of a triangle (opposite side C), in radians.
 void TriangleAngle(float A, float B, float C, float& Gamma, float PI);
+// The same in double precision, for the thin triangles of long rays over short chords, whose
+// cosine lies too near 1 for single precision.
+void TriangleAngle(double A, double B, double C, double& Gamma, double PI);
 
 }  // namespace kerbo_2

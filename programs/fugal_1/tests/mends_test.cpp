@@ -36,10 +36,7 @@ TEST(FanAngles, FromTheFirstComputationOn) {
 TEST(FanAngles, AfterAChangeOfTheDivisionAsInAFreshComputation) {
     fugal_1::Program p = Computed(Tilted);  // T = 48
     for (const Typed& t : {Coarse, Presets, Tilted}) {
-        fugal_1::Program entered = Entered(t);
-        p.XP = entered.XP, p.YP = entered.YP, p.ZP = entered.ZP, p.A = entered.A, p.B = entered.B, p.D = entered.D;
-        p.T = entered.T, p.N = entered.N;
-        p.PHI1 = entered.PHI1, p.PSI1 = entered.PSI1, p.PHI2 = entered.PHI2, p.PSI2 = entered.PSI2;
+        EnterValues(p, t);
         fugal_1::ComputeDevelopment(p);
         ExpectFansAsInSpace(p, t.name);
         const fugal_1::Program fresh = Computed(t);

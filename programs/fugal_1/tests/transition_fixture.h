@@ -38,13 +38,9 @@ inline const Typed WideCircle{"wide circle", 300, 0, 0, 302, 202, 1002, 24, 0, 0
 inline const Typed Coarse{"coarse", 200, 40, -30, 302, 202, 153, 8, -10, 0, 0, 40};
 inline const Typed Steep{"steep", 60, 400, 300, 802, 102, 203, 32, 40, -40, 40, -40};
 
-// The program as the form leaves it for these values (PHI1, PHI2 with their signs turned, the
-// thickness off A, B and D), on a colour display.
-inline fugal_1::Program Entered(const Typed& t, bool mono = false) {
-    hl::reset(mono);
-    fugal_1::Program p;
-    InitDisplay(p.Menu.Display);
-    p.Menu.PI = 3.1416f;
+// The values into the program as the form leaves them (PHI1, PHI2 with their signs turned, the
+// thickness off A, B and D).
+inline void EnterValues(fugal_1::Program& p, const Typed& t) {
     p.XP = t.XP;
     p.YP = t.YP;
     p.ZP = t.ZP;
@@ -57,6 +53,15 @@ inline fugal_1::Program Entered(const Typed& t, bool mono = false) {
     p.PHI2 = -t.PHI2;
     p.PSI2 = t.PSI2;
     p.N = static_cast<int16_t>(t.T / 2 + 5);
+}
+
+// A fresh machine and a program with these values, on a colour display unless mono.
+inline fugal_1::Program Entered(const Typed& t, bool mono = false) {
+    hl::reset(mono);
+    fugal_1::Program p;
+    InitDisplay(p.Menu.Display);
+    p.Menu.PI = 3.1416f;
+    EnterValues(p, t);
     return p;
 }
 

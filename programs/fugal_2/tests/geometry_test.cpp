@@ -43,38 +43,43 @@ const Input Steep{50, 300, -200, 900, 100, 80, 700, 40, -40, -40, 40};
 
 }  // namespace
 
-TEST(StripGeometry, EqualUnturnedRectanglesMeetTheirRaysSquare) {
+namespace {
+
+// The strips between two unturned rectangles, the second at (X, 0, 0).
+struct Measured {
+    RealTable e1{10}, e2{10}, a1{10}, a2{10};
+};
+Measured Strips(float A1, float B1, float A2, float B2, float X) {
     SpacePoints r1(6), r2(6);
-    Flat(r1, 400, 300, 0);
-    Flat(r2, 400, 300, 500);
-    RealTable e1(10), e2(10), a1(10), a2(10);
-    StripGeometry(6, PI, e1, e2, a1, a2, r1, r2);
+    Flat(r1, A1, B1, 0);
+    Flat(r2, A2, B2, X);
+    Measured m;
+    StripGeometry(6, PI, m.e1, m.e2, m.a1, m.a2, r1, r2);
+    return m;
+}
+
+}  // namespace
+
+TEST(StripGeometry, EqualUnturnedRectanglesMeetTheirRaysSquare) {
+    const Measured m = Strips(400, 300, 400, 300, 500);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_NEAR(a1(i), 1.5708f, 1e-5) << i;
-        EXPECT_NEAR(a2(i), 1.5708f, 1e-5) << i;
+        EXPECT_NEAR(m.a1(i), 1.5708f, 1e-5) << i;
+        EXPECT_NEAR(m.a2(i), 1.5708f, 1e-5) << i;
     }
 }
 
 TEST(StripGeometry, EdgesOfThePresetRectangles) {
-    SpacePoints r1(6), r2(6);
-    Flat(r1, 725, 411, 0);
-    Flat(r2, 400, 400, 600);
-    RealTable e1(10), e2(10), a1(10), a2(10);
-    StripGeometry(6, PI, e1, e2, a1, a2, r1, r2);
+    const Measured m = Strips(725, 411, 400, 400, 600);
     const float side1[6] = {362.5, 411, 362.5, 362.5, 411, 362.5}, side2[6] = {200, 400, 200, 200, 400, 200};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_FLOAT_EQ(e1(i), side1[i]) << i;
-        EXPECT_FLOAT_EQ(e2(i), side2[i]) << i;
+        EXPECT_FLOAT_EQ(m.e1(i), side1[i]) << i;
+        EXPECT_FLOAT_EQ(m.e2(i), side2[i]) << i;
     }
 }
 
 TEST(StripGeometry, ARayOfLengthZeroIsARunTimeError) {
-    SpacePoints r1(6), r2(6);
-    Flat(r1, 400, 300, 0);
-    Flat(r2, 400, 300, 0);
-    RealTable e1(10), e2(10), a1(10), a2(10);
     try {
-        StripGeometry(6, PI, e1, e2, a1, a2, r1, r2);
+        Strips(400, 300, 400, 300, 0);
         FAIL() << "no run-time error";
     } catch (const pc::RunError& e) {
         EXPECT_EQ(e.number, pc::ErrDivisionByZero);
@@ -157,7 +162,7 @@ TEST(UnfoldTransition, ASecondComputationGivesTheSameDevelopment) {
     Compute(p, AllTurned);
     const PlanePoints first1 = p.Curve1, first2 = p.Curve2;
     hl::run([&] {
-        Enter(p, AllTurned);
+        Store(p, AllTurned);
         ComputeDevelopment(p);
     });
     for (int i = 0; i <= 6; ++i) {
@@ -165,18 +170,6 @@ TEST(UnfoldTransition, ASecondComputationGivesTheSameDevelopment) {
         EXPECT_EQ(p.Curve1.y(i), first1.y(i));
         EXPECT_EQ(p.Curve2.x(i), first2.x(i));
         EXPECT_EQ(p.Curve2.y(i), first2.y(i));
-    }
-}
-
-TEST(DirectionAngle, TurnsTheXAxisOntoTheRay) {
-    // the x axis turned by -angle (as the strips are) runs along (dx, -dy), the straight rays too
-    const struct {
-        float dx, dy;
-    } rays[] = {{3, 4}, {3, -4}, {-3, 4}, {-3, -4}, {0, 5}, {0, -5}, {5, 0}, {-5, 0}};
-    for (const auto& r : rays) {
-        const float t = DirectionAngle(r.dx, r.dy, PI), len = std::hypot(r.dx, r.dy);
-        EXPECT_NEAR(std::cos(t), r.dx / len, 1e-4) << r.dx << " " << r.dy;
-        EXPECT_NEAR(-std::sin(t), -r.dy / len, 1e-4) << r.dx << " " << r.dy;
     }
 }
 

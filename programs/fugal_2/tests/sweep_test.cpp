@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "fugal_2/pictures.h"
+#include "fugal_2/results.h"
 #include "transition_fixture.h"
 
 using namespace fugal_2;
@@ -66,6 +68,21 @@ TEST(Sweep, EveryAcceptedInputEndsInFiniteResultsOrARunTimeError) {
         }
         ++computed;
         ASSERT_TRUE(FiniteResults(p)) << Describe(in);
+        if (computed % 25 != 0) continue;
+        // every view, listing and printout of a developed input goes through
+        p.Thickness = " 2";
+        hl::keys("WWWWW" "WW" "x" "x");
+        hl::run([&] {
+            try {
+                fugal_2::ShowResults(p);
+                fugal_2::ShowDevelopments(p);
+                fugal_2::PrintResults(p);
+                fugal_2::PrintPictures(p);
+            } catch (const pc::RunError& e) {
+                ADD_FAILURE() << "error " << e.number << Describe(in);
+            }
+        });
+        ASSERT_FALSE(hl::printer().empty());
     }
     // a good part is developed; the others end in an overflow (a sheet beyond the 16-bit size text)
     // or a division by zero (an edge lost beside a coordinate a million times longer)

@@ -22,8 +22,10 @@ hl::Result RunForm(Form& f, const Bytes& keys) {
     hl::setDataFolder(KORVELIN_BIN_DIR);
     hl::keys(keys);
     return hl::run([&] {
-        EnterOrderData(f.OrderNo, f.Material, f.Thickness, f.Quantity, f.Nav, f.InputState, f.NrText,
-                       f.SmallestDiameter, f.variant);
+        OrderData order{f.OrderNo, f.Material, f.Thickness, f.Quantity, f.NrText};
+        EnterOrderData(order, f.Nav, f.InputState, f.SmallestDiameter, f.variant);
+        f.OrderNo = order.OrderNo, f.Material = order.Material, f.Thickness = order.Thickness;
+        f.Quantity = order.Quantity, f.NrText = order.NrText;
     });
 }
 

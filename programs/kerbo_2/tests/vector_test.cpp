@@ -141,4 +141,20 @@ TEST(TriangleAngle, NearlyFlatTrianglesNeedNoRoot) {
 TEST(TriangleAngle, ZeroSideIsDivisionByZero) {
     float g;
     EXPECT_THROW(TriangleAngle(0, 1, 1, g, Pi), pc::RunError);
+    double d;
+    EXPECT_THROW(TriangleAngle(0.0, 1.0, 1.0, d, 3.14159), pc::RunError);
+}
+
+// Two long sides over a short one: the angle from the double precision routine holds the short
+// side to a hundredth of a millimetre where single precision is a tenth off.
+TEST(TriangleAngle, ThinTrianglesInDoublePrecision) {
+    struct Case {
+        double A, B, C;
+    } cases[] = {{1300, 1300.5, 3.414}, {2000, 1999, 5}, {900, 900, 2}};
+    for (const auto& c : cases) {
+        double g = -1;
+        TriangleAngle(c.A, c.B, c.C, g, 3.141592653589793);
+        const double side = std::sqrt(c.A * c.A + c.B * c.B - 2 * c.A * c.B * std::cos(g));
+        EXPECT_NEAR(side, c.C, 0.01) << c.A << " " << c.B << " " << c.C;
+    }
 }

@@ -9,9 +9,9 @@ namespace kerbo_3_test {
 using namespace cut_test;
 
 // The order data taken as they come: order number, material number 0, thickness, quantity.
-inline const pc::Bytes OrderData = Times(4, Enter);
+inline const pc::Bytes OrderKeys = Times(4, Enter);
 // Choice 1 with every preset taken: ten system-data fields, the order data, then H.
-inline const pc::Bytes ComputePresets = "1" + Times(10, Enter) + OrderData + "H";
+inline const pc::Bytes ComputePresets = "1" + Times(10, Enter) + OrderKeys + "H";
 
 // A fresh machine running the program on the given keys; the material list from the build.
 inline hl::Result RunProgram(kerbo_3::Program& p, const pc::Bytes& keys, bool mono = false) {
@@ -32,7 +32,7 @@ inline pc::Bytes FieldKeys(const Typed& t, int Fields = 10) {
 }
 // Choice 1 with these fields, the order data as they come (but the thickness where given), then H.
 inline pc::Bytes ComputeWith(const Typed& t) {
-    if (t.Thickness.empty()) return "1" + FieldKeys(t) + OrderData + "H";
+    if (t.Thickness.empty()) return "1" + FieldKeys(t) + OrderKeys + "H";
     return "1" + FieldKeys(t) + Enter + Enter + Home + t.Thickness + Enter + Enter + "H";
 }
 

@@ -20,7 +20,7 @@ const Bytes AllFields = Times(10, Enter);
 
 TEST(SystemForm, PresetsAndLabels) {
     kerbo_3::Program p;
-    auto r = RunForm(p, AllFields + OrderData + "H");
+    auto r = RunForm(p, AllFields + OrderKeys + "H");
     EXPECT_TRUE(r.returned);
     const auto& s = At(0);
     EXPECT_EQ(s.text(2, 18, 45), "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++");
@@ -169,7 +169,7 @@ TEST(SystemForm, UpFromTheOrderNumberReopensAtTheBranchLength) {
 
 TEST(SystemForm, EndInTheOrderDataAsksKOrH) {
     kerbo_3::Program p;
-    auto r = RunForm(p, AllFields + End + "x" + "k" + OrderData + "H");
+    auto r = RunForm(p, AllFields + End + "x" + "k" + OrderKeys + "H");
     EXPECT_TRUE(r.returned);
     EXPECT_EQ(At(11).text(25, 4, 37), "(K)orrigieren, (H)auptmenue [ K/H ] :");
     EXPECT_EQ(At(13).text(2, 16, 47), "++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++");

@@ -6,6 +6,8 @@
 #include "tempfolder.h"
 
 #include "kerbo_4/tests/fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 using namespace kerbo_4;
 using namespace kerbo_4::test;
@@ -293,4 +295,8 @@ TEST(Menu, PrintedBranchIsTheDrawnPage) {
         EXPECT_GT(page.dotCount(), 1000);
         EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), {page})) << (mono ? "monochrome" : "colour");
     }
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_4::Program>(); kerbo_4::MainMenu(*p); }));
 }

@@ -1,0 +1,62 @@
+#include "kerbo_1/fieldwalk.h"
+
+#include "kerbo_1/frames.h"
+#include "shared.h"
+
+using pc::Bytes;
+
+namespace {
+
+Bytes Shown(const FormPage& Page, const FormField& Field, const Bytes& Text) {
+    if (!Page.CutShownTexts) return Text;
+    return Text.substr(0, 1u + static_cast<size_t>(Field.Width));
+}
+
+void DrawPage(const FormPage& Page, std::span<const Bytes> Texts) {
+    ShowTitleBox(Page.Title);
+    for (const FormText& t : Page.Texts) pc::printAt(t.Row, t.Col, pc::cp(t.Text));
+    for (const FormField& field : Page.Fields) {
+        if (field.Label == nullptr) continue;
+        pc::locate(field.Row, field.LabelCol);
+        pc::printLine(pc::cp(field.Label));
+    }
+    for (size_t f = 0; f < Page.Fields.size(); ++f)
+        pc::printAt(Page.Fields[f].Row, Page.Fields[f].Col, Shown(Page, Page.Fields[f], Texts[f]));
+}
+
+}  // namespace
+
+void FormPresets(std::span<const FormField> Fields, std::span<Bytes> Texts) {
+    for (size_t f = 0; f < Fields.size(); ++f) Texts[f] = Fields[f].Preset;
+}
+
+void ShowFieldMessage(const FormField& Field, const Bytes& Text) { pc::printAt(Field.Row, Field.MessageCol, Text); }
+
+WalkEnd WalkFormPage(const FormPage& Page, std::span<Bytes> Texts, int First) {
+    DrawPage(Page, Texts);
+    const int count = static_cast<int>(Page.Fields.size());
+    int f = First;
+    while (f < count) {
+        const FormField& field = Page.Fields[static_cast<size_t>(f)];
+        Bytes& text = Texts[static_cast<size_t>(f)];
+        if (Page.Opening) Page.Opening(f);
+        float value = 0;
+        int16_t nav = 2;
+        EditField(" ", field.Width, text, value, field.Row, field.Col, NumericField, nav);
+        if (Page.Store) Page.Store(f, value);
+        if (field.MessageBlanks > 0) ShowFieldMessage(field, Bytes(static_cast<size_t>(field.MessageBlanks), ' '));
+        int reopen = f;
+        if (nav == 3 && Page.Refused && Page.Refused(f, reopen)) {
+            f = reopen;
+            continue;
+        }
+        if (nav <= 0 || nav >= 25) return WalkEnd::End;
+        if (nav == 1) {
+            if (f > 0) --f;
+            else if (Page.UpLeavesPage) return WalkEnd::Up;
+        } else if (nav > 2) {
+            ++f;
+        }
+    }
+    return WalkEnd::Accepted;
+}

@@ -1,0 +1,49 @@
+// The body every calculation program with the six-choice menu shares: the start-up, the framed
+// menu read as one key, the new computation (clearing question, input forms, computation), the
+// views and printouts once results exist, and the way out to the program menu.
+//
+// How a program is made on this ground:
+// - Its one struct embeds MenuState (kerbo_1/menustate.h) and OrderData (kerbo_1/orderdata.h),
+//   beside its own input, results and the value texts of its form fields.
+// - Its system-data form is a table of FormField per page and walks each page with WalkFormPage
+//   (kerbo_1/fieldwalk.h), writing the Store and Refused hooks (and Opening where a field sets
+//   its text afresh); after the last page it calls EnterOrderData with its OrderData and then
+//   AskMainMenuOrCorrect (kerbo_1/skeleton.h).
+// - Its MainMenu fills a ProgramBody: the menu texts and places, pi, the program menu's file name,
+//   the clearing hook and the hooks of the choices (the form, the computation, the views, the
+//   result screens and the two printouts), and hands it to RunProgramBody with its MenuState.
+// - It links kerbo_1_skeleton (body, walker, menu and prompts), kerbo_1_orderdata and
+//   kerbo_1_frames, plus the libraries of the pieces it reuses from the other programs.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "kerbo_1/menustate.h"
+#include "pc.h"
+
+struct ProgramBody {
+    pc::Bytes Title1, Title2;           // the menu's title lines
+    std::array<pc::Bytes, 6> Entries;   // the texts of choices 1 to 6
+    int FirstEntryRow = 7, RuleRow = 18, PromptRow = 20, EchoCol = 54, TitleCol = 15;
+    float Pi = 0;                       // set at start and with every clearing
+    pc::Bytes MenuProgram;              // started by choice 6
+    // true: a new input after a completed one asks whether the old data go; false: every new
+    // input starts from cleared data.
+    bool ClearingQuestion = true;
+    bool TextModeAfterClearing = false;  // the clearing sets the text mode and colours again
+    bool PicturesFirst = true;           // choice 4 prints the pictures, 5 the results; else swapped
+
+    std::function<void()> ClearProgramData;  // every variable, the library's shared block too
+    std::function<void()> SetUp;             // more start values after start-up and clearing (may be empty)
+    std::function<void()> EnterSystemData;
+    std::function<bool()> ComputeDevelopment;  // true when the results may be viewed and printed
+    std::function<void()> ViewPictures, ShowResults, PrintPictures, PrintResults;
+};
+
+// The run-error handler of every calculation program: the error shown, then the menu again.
+void OnRunError(int errorNumber);
+
+// The banner once, then the menu over and over; a run-time error goes to OnRunError and the menu
+// comes again.
+[[noreturn]] void RunProgramBody(MenuState& State, const ProgramBody& Body);

@@ -1,0 +1,90 @@
+// The round/rectangular transition cut: a branch made as a two-part transition from a round
+// socket down to a rectangular foot whose short edges are cut to sit on a round main pipe.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kerbo_1/menustate.h"
+#include "kerbo_1/orderdata.h"
+#include "kerbo_2/points.h"
+#include "pc.h"
+
+namespace kerbo_5 {
+
+using kerbo_2::HalfTable;
+using kerbo_2::PlanePoints;
+using kerbo_2::RealTable;
+using kerbo_2::SpacePoints;
+
+// The surface of the transition in space, divided into flat triangles, and its measures.
+struct Model {
+    float FootDepth = 0, AxisRest = 0, SideTaper = 0, LeanHO = 0, LeanHU = 0;
+    float SideRise = 0, MidRise = 0;
+    float ShortUpper = 0, ShortLower = 0, LongPlus = 0, LongMinus = 0, Chord = 0;
+    // Across-position of the raised foot side on the pipe, from the pipe axis, counted positive
+    // towards the lower side: negative when the two sides stand either side of the crown.
+    float RaisedLateral = 0;
+    SpacePoints FootPoints = SpacePoints(7);
+    SpacePoints CirclePoints;
+    RealTable RayLength, FanAngle;
+    std::array<float, 6> SeamLength{};
+    std::array<float, 5> FanSum{}, FirstRayAngle{}, LastRayAngle{}, FirstRayLength{};
+    std::array<std::array<float, 3>, 3> EdgeLength{};  // half 1..2, edge 0..2
+    std::array<int16_t, 5> FanFirst{}, FanLast{};
+    // Bend angles in degrees: EdgeVectors and FacetNormals round the surface, BendAngle(m, k)
+    // about ray FanFirst(k) + m of fan k.
+    SpacePoints EdgeVectors, FacetNormals;
+    std::array<RealTable, 5> BendAngle;
+};
+
+// Both developed halves, their foot cut curves, sheets and screen positions.
+struct Halves {
+    PlanePoints Outline, HalfOutline;
+    HalfTable HalfX, HalfY, ScreenX, ScreenY;
+    std::array<int16_t, 3> CurveCount{};
+    HalfTable CurveU, CurveV, CurveX, CurveY, CurveScreenX, CurveScreenY;
+    std::array<pc::Bytes, 3> SheetSize;
+    float WidthMax = 0, HeightMax = 0, SX = 0, SY = 0;
+    // The corner of the pictures in developed mm: the origin, or farther left and up where a half
+    // reaches past it, so that the pictures hold every point.
+    float OriginX = 0, OriginY = 0;
+};
+
+struct Kerbo5 {
+    MenuState Menu;
+    OrderData Order;
+    // The dimensions as the form leaves them: A, B, D2 mean sizes, HU and HO less half a
+    // thickness, D1 and LS as entered, ALPHA in radians.
+    float LS = 0, A = 0, B = 0, D2 = 0, D1 = 0, R2 = 0, R1 = 0, T = 0, ALPHA = 0, HU = 0, HO = 0, VS = 0;
+    int16_t OutlineCount = 0;
+    Model M;
+    Halves H;
+};
+
+// The computation: the model in space, its bend angles and the developed halves. A geometry that
+// cannot be built ends in a run-time error.
+void ComputeDevelopment(Kerbo5& p);
+
+// The halves are equal when the branch stands upright and its foot reaches as far either way.
+bool EqualHalves(const Kerbo5& p);
+
+// The parts of it, in their order.
+void BuildModel(Kerbo5& p);
+void BendAngles(Kerbo5& p);
+void UnfoldHalves(Kerbo5& p);
+
+// Steps of the foot cut curve for the pipe diameter D1 and the mean foot width B: at least 2, even.
+int16_t CurveSteps(float D1, float B, float PI);
+// The curve of a short foot edge on the pipe, points 0..n in the plane of its face: U along the
+// straight edge from its lower end, V across it. Low and High are the heights of the edge's ends
+// above the pipe axis, HighLateral the across-position of the higher end (see Model). A negative
+// VS gives the list mirrored, from the higher end.
+void CurvePoints(float VS, float D1, float Lean, int16_t n, float Low, float High, float HighLateral,
+                 RealTable& U, RealTable& V);
+
+// The angle between two vectors folded into 0 to 90 degrees: the bend between two facets whose
+// normals they are, whatever the sense of the normals.
+void AcuteVectorAngle(float ax, float ay, float az, float bx, float by, float bz, float& Deg, float PI);
+
+}  // namespace kerbo_5
