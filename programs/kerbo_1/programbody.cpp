@@ -11,7 +11,8 @@ namespace {
 void SetUp(MenuState& s, const ProgramBody& b) {
     s.PI = b.Pi;
     InitDisplay(s.Display);
-    s.InputState = state::NoInput;
+    // only the clearing question reads the input state before the form sets it
+    if (b.ClearingQuestion) s.InputState = state::NoInput;
     if (b.SetUp) b.SetUp();
 }
 
@@ -19,6 +20,7 @@ void StartUp(MenuState& s, const ProgramBody& b) {
     InitDisplay(s.Display);
     SetTextMode();
     ShowStartBanner();
+    s.FormFeed = 12;
     SetUp(s, b);
 }
 
