@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "kerbo_5/tests/program_fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 namespace {
 using namespace transition_test;
@@ -83,6 +87,10 @@ TEST(Menu, LeavingStartsTheProgramMenu) {
     Kerbo5 p;
     const hl::Result r = RunProgram(p, PresetsComputed + "6");
     EXPECT_EQ(r.startedProgram, "lenkpult");  // the stand-in drops the extension
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<Kerbo5>(); kerbo_5::MainMenu(*p); }));
 }
 
 }  // namespace
