@@ -120,4 +120,15 @@ TEST(SystemData, EndLeavesFromAnyField) {
     }
 }
 
+// A thickness that would leave no mean size of the entered ones keeps the order data open: with HU
+// 1, a sheet of 2 leaves nothing of it.
+TEST(SystemData, ThicknessMustLeaveEverySize) {
+    Kerbo5 p;
+    RunProgram(p, "1" + Times(7, Enter) + Typed("1") + Enter + Enter + Enter + Enter + Enter);
+    EXPECT_TRUE(Shows(hl::screen(), 2, 16, "++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++"));
+    EXPECT_EQ(hl::screen().cursorRow, 7);
+    RunProgram(p, "1" + Times(7, Enter) + Typed("1") + Enter + Enter + Enter + Enter + Typed("1.5") + Enter + "H");
+    EXPECT_FLOAT_EQ(p.HU, 0.25f);
+}
+
 }  // namespace
