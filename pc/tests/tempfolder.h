@@ -22,3 +22,9 @@ struct TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
     std::string str() const { return path.string(); }
 };
+
+// A regular file at path that opens but fails every read: a link to this process's own memory,
+// whose first page is never mapped.
+inline void MakeUnreadableFile(const std::filesystem::path& path) {
+    std::filesystem::create_symlink("/proc/self/mem", path);
+}

@@ -71,11 +71,16 @@ void PrintBranchLines(const BranchCut& p, const char* Title, const char* LengthL
     if (p.BETA != 0) line(pc::usingText("           Radius                     RR =##### mm ", {Radius(p)}));
     line("");
     line("");
-    line(pc::usingText(pc::cp("           Blechstärke               :   ") + StringFieldFor(p.Thickness, 3) + " mm",
-                       {p.Thickness}));
-    line(pc::usingText("           Material                  :   \\         \\", {p.Material}));
-    line(pc::usingText("           Auftrags-Nr.              :   \\         \\", {p.OrderNo}));
-    line(pc::usingText(pc::cp("           Stückzahl                 :   \\ \\ "), {p.Quantity}));
+    PrintOrderLines(p.OrderNo, p.Material, p.Thickness, p.Quantity);
+}
+
+void PrintOrderLines(const Bytes& OrderNo, const Bytes& Material, const Bytes& Thickness, const Bytes& Quantity) {
+    auto line = [](const Bytes& text) { pc::lprintLine(text); };
+    line(pc::usingText(pc::cp("           Blechstärke               :   ") + StringFieldFor(Thickness, 3) + " mm",
+                       {Thickness}));
+    line(pc::usingText("           Material                  :   \\         \\", {Material}));
+    line(pc::usingText("           Auftrags-Nr.              :   \\         \\", {OrderNo}));
+    line(pc::usingText(pc::cp("           Stückzahl                 :   \\ \\ "), {Quantity}));
 }
 
 void PrintCutResults(const BranchCut& p, int16_t Halves, const Bytes& SideNote, const std::function<void()>& InputPage) {

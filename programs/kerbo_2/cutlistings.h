@@ -23,6 +23,9 @@ void ShowDivisionLines(const BranchCut& p, int Row);
 void PrintPageHead(const pc::Bytes& Title);
 // The printed branch, its division and the order data, after the main body.
 void PrintBranchLines(const BranchCut& p, const char* Title, const char* LengthLabel);
+// The printed thickness, material, order number and quantity, one a line.
+void PrintOrderLines(const pc::Bytes& OrderNo, const pc::Bytes& Material, const pc::Bytes& Thickness,
+                     const pc::Bytes& Quantity);
 
 // Menu choice 4: the printer prompt, the input page by InputPage, then the lists of the first
 // Halves halves with SideNote beside the ray it marks.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "tempfolder.h"
 #include "testing.h"
 
 namespace fs = std::filesystem;
@@ -191,7 +192,7 @@ TEST(SelectMaterial, MissingFileStillKeepsOrTakesATypedName) {
 
 TEST(SelectMaterial, ListThatCannotBeReadIsARunErrorAndLeavesNothingOpen) {
     Folder f("unreadable");
-    fs::create_directory(f.dir / "Material.kal");  // opens, but every read fails
+    MakeUnreadableFile(f.dir / "Material.kal");  // opens, but every read fails
     auto openFiles = [] {
         return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
     };

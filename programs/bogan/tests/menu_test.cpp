@@ -5,6 +5,8 @@
 #include "bogan/bogan.h"
 #include "bogan/tests/keys.h"
 #include "tempfolder.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 using namespace bogan_test;
 namespace hl = pc::headless;
@@ -26,7 +28,7 @@ hl::Result runProgram(const Bytes& keys, const std::function<void()>& setup = []
 
 // A folder whose "Material.kal" opens but cannot be read.
 std::string unreadableList(const TempFolder& folder) {
-    std::filesystem::create_directories(folder.path / "Material.kal");
+    MakeUnreadableFile(folder.path / "Material.kal");
     return folder.str();
 }
 
@@ -186,3 +188,7 @@ TEST(MainMenu, ExtremeAcceptedInputs) {
 }
 
 }  // namespace
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<bogan::Program>(); bogan::MainMenu(*p); }));
+}

@@ -1,0 +1,127 @@
+// The two pages of the system data, then the order data and the question whether to correct them.
+#include <array>
+
+#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/skeleton.h"
+#include "spitzo/spitzo.h"
+
+namespace spitzo {
+
+using pc::Bytes;
+
+namespace {
+
+const FormField Page1Fields[] = {
+    {8, 29, 6, "X-Koordinate    XP  :  ...... mm", " 600", 43, 25},
+    {9, 29, 6, "Y-Koordinate    YP  :  ...... mm", " 100"},
+    {10, 29, 6, "Z-Koordinate    ZP  :  ...... mm", " 0"},
+    {14, 34, 6, "Durchmesser (außen)  D1  :  ...... mm", " 621"},
+    {15, 34, 6, "Durchmesser (außen)  D2  :  ...... mm", " 401"},
+    {16, 34, 3, "Teilung (8,12,..,96)  T  :  ...", " 24", 43, 37},
+};
+const FormText Page1Texts[] = {
+    {5, 4, "1. DEFINITION DER FLÄCHENMITTELPUNKTE DER 2. KREISFLÄCHE"},
+    {6, 4, "   (Lage im globalen System)"},
+    {12, 4, "2. FESTLEGUNG DER ANSCHLUSSDURCHMESSER"},
+};
+enum { XP_, YP_, ZP_, D1_, D2_, T_ };
+
+// The angles keep their texts between calls: no presets.
+const FormField Page2Fields[] = {
+    {9, 39, 5, "Drehung um die Y-Achse (PHI1) :  ..... Grad", ""},
+    {10, 39, 5, "Drehung um die Z-Achse (PSI1) :  ..... Grad", ""},
+    {14, 39, 5, "Drehung um die Y-Achse (PHI2) :  ..... Grad", ""},
+    {15, 39, 5, "Drehung um die Z-Achse (PSI2) :  ..... Grad", ""},
+};
+const FormText Page2Texts[] = {
+    {5, 4, "3. MODIFIZIERUNG DER LOKALEN SYSTEME"},
+    {7, 4, "   Kreisquerschnitt 1"},
+    {12, 4, "   Kreisquerschnitt 2"},
+};
+
+const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
+
+WalkEnd Page1(Program& p) {
+    FormPage page{pc::cp(Title), Page1Texts, Page1Fields};
+    page.Store = [&](int f, float v) {
+        float* const fields[] = {&p.XP, &p.YP, &p.ZP, &p.D1, &p.D2};
+        if (f == T_) p.T = pc::cint(pc::intPart(v));
+        else *fields[f] = v;
+    };
+    page.Refused = [&](int f, int&) {
+        switch (f) {
+            case XP_:
+                if (p.XP > 0) return false;
+                ShowFieldMessage(Page1Fields[XP_], "*** Fehler *** (X <= 0)");
+                return true;
+            case D1_: return !(p.D1 > 0);
+            case D2_: return !(p.D2 > 0 && p.D2 <= p.D1);
+            case T_:
+                if (p.T % 4 == 0 && p.T >= 8 && p.T <= 96) return false;
+                ShowFieldMessage(Page1Fields[T_], "*** Fehler *** (Teilung 8,12,..,96)");
+                return true;
+            default: return false;
+        }
+    };
+    const int first = p.BackToLastField == 44 ? T_ : XP_;
+    p.BackToLastField = 0;
+    return WalkFormPage(page, std::span(p.FieldText, 6), first);
+}
+
+WalkEnd Page2(Program& p) {
+    FormPage page{pc::cp(Title), Page2Texts, Page2Fields};
+    page.UpLeavesPage = true;
+    float angle = 0;
+    page.Store = [&](int f, float v) {
+        // the turns about y are kept with the opposite sign
+        float* const fields[] = {&p.PHI1, &p.PSI1, &p.PHI2, &p.PSI2};
+        *fields[f] = f % 2 == 0 ? -v : v;
+        angle = v;
+    };
+    page.Refused = [&](int, int&) { return !(angle >= -40 && angle <= 40); };
+    const int first = p.BackToLastField == 44 ? 3 : 0;
+    p.BackToLastField = 0;
+    return WalkFormPage(page, std::span(p.FieldText + 6, 4), first);
+}
+
+// Up when the order data were left upwards, else Accepted once H accepts them.
+WalkEnd OrderPage(Program& p) {
+    OrderFormVariant transition;
+    transition.OrderNoWidth = 11;
+    transition.EmptyThicknessEndsInput = false;
+    for (;;) {
+        int16_t Nav = 0;
+        // a thickness as large as the smaller diameter would leave no mean circle
+        EnterOrderData(p, Nav, p.InputState, p.D2, transition);
+        if (Nav == 1) return WalkEnd::Up;
+        if (AskMainMenuOrCorrect()) return WalkEnd::Accepted;
+    }
+}
+
+}  // namespace
+
+void EnterSystemData(Program& p) {
+    p.InputState = state::InputCompleted;
+    FormPresets(Page1Fields, std::span(p.FieldText, 6));
+    p.Thickness = " 1";
+    int page = 1;
+    while (page <= 3) {
+        const WalkEnd w = page == 1 ? Page1(p) : page == 2 ? Page2(p) : OrderPage(p);
+        if (w == WalkEnd::End) {
+            p.InputState = state::NoInput;
+            break;
+        }
+        if (w == WalkEnd::Up) {
+            p.BackToLastField = 44;
+            --page;
+        } else {
+            ++page;
+        }
+    }
+    // from here on mean diameters
+    const float s = pc::numValue(p.Thickness);
+    p.D1 = p.D1 - s;
+    p.D2 = p.D2 - s;
+}
+
+}  // namespace spitzo
