@@ -167,6 +167,8 @@ TEST(OrderForm, ThicknessChecked) {
         {"21", {}, "21", Enter, true},
         {"20", {}, "20", Enter, false},
         {"21 and End", {}, "21", End, true},
+        {"cleared", {}, "", Enter, true},
+        {"cleared and End", {}, "", End, true},
         {"as thick as B", {.B = "15"}, "15", Enter, true},
         {"thinner than D", {.D = "15"}, "14", Enter, false},
     };
