@@ -42,7 +42,10 @@ const FormText Page2Texts[] = {
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
 WalkEnd Page1(Program& p) {
-    FormPage page{pc::cp(Title), Page1Texts, Page1Fields};
+    FormPage page;
+    page.Title = pc::cp(Title);
+    page.Texts = Page1Texts;
+    page.Fields = Page1Fields;
     page.Store = [&](int f, float v) {
         float* const fields[] = {&p.XP, &p.YP, &p.ZP, &p.D1, &p.D2};
         if (f == T_) p.T = pc::cint(pc::intPart(v));
@@ -69,7 +72,10 @@ WalkEnd Page1(Program& p) {
 }
 
 WalkEnd Page2(Program& p) {
-    FormPage page{pc::cp(Title), Page2Texts, Page2Fields};
+    FormPage page;
+    page.Title = pc::cp(Title);
+    page.Texts = Page2Texts;
+    page.Fields = Page2Fields;
     page.UpLeavesPage = true;
     float angle = 0;
     page.Store = [&](int f, float v) {
