@@ -20,6 +20,7 @@ struct State {
     bool printerReady = true;
     long printerBudget = -1;
     bool printerOnAtKey = false;
+    bool printerBackAfterFault = false;
     int equipment = -1;
     int beeps = 0;
     std::vector<Tone> tones;
@@ -60,7 +61,7 @@ struct HeadlessFrontend final : detail::Frontend {
             return {};
         }
         st.idlePolls = 0;
-        if (st.printerOnAtKey) {
+        if (st.printerOnAtKey && !st.printerReady) {
             st.printerOnAtKey = false;
             st.printerReady = true;
             st.printerBudget = -1;
@@ -80,6 +81,8 @@ struct HeadlessFrontend final : detail::Frontend {
             if (static_cast<long>(b.size()) > st.printerBudget) {
                 st.printerReady = false;
                 st.printerBudget = -1;
+                if (st.printerBackAfterFault) st.printerOnAtKey = true;
+                st.printerBackAfterFault = false;
                 raise(ErrDeviceFault);
             }
             st.printerBudget -= static_cast<long>(b.size());
@@ -118,6 +121,10 @@ void setPrinterReady(bool ready) {
     st.printerBudget = -1;
 }
 void failPrinterAfter(long bytes) { st.printerBudget = bytes; }
+void failPrinterOnceAfter(long bytes) {
+    st.printerBudget = bytes;
+    st.printerBackAfterFault = true;
+}
 void printerOnAtNextKey() { st.printerOnAtKey = true; }
 void setEquipmentWord(uint16_t word) { st.equipment = word; }
 void setToday(Date d) { st.date = d; }

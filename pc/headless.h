@@ -43,6 +43,7 @@ void reset(bool mono = false);
 void setMono(bool mono);
 void setPrinterReady(bool ready);      // a printer that is not ready raises error 25 on output
 void failPrinterAfter(long bytes);     // the printer goes off after this many more bytes
+void failPrinterOnceAfter(long bytes); // the same, and on again at the first key read after that
 void printerOnAtNextKey();             // the user switches the printer on before the next key
 void setEquipmentWord(uint16_t word);  // the BIOS equipment word as it stands (overrides mono)
 void setToday(Date d);

@@ -46,34 +46,48 @@ void dumpPage(const Bytes& page) {
 
 }  // namespace
 
-void PrintScreenPicture() {
-    InstallLibraryHandler();
-    if (DisplayColors.ColorFlag == 1) {
-        // After the printer message the screen holds text: put the picture back before the
-        // service is asked again.
-        const int mode = pc::currentMode();
-        const int width = pc::graphicsWidth(), height = pc::graphicsHeight();
-        std::vector<bool> dots(static_cast<size_t>(width) * static_cast<size_t>(height));
+namespace {
+
+// The picture on the graphics screen, to be put back after the printer message of a device
+// fault has switched to text mode.
+struct ShownPicture {
+    int mode = pc::currentMode();
+    int width = pc::graphicsWidth(), height = pc::graphicsHeight();
+    std::vector<bool> dots = std::vector<bool>(static_cast<size_t>(width) * static_cast<size_t>(height));
+    ShownPicture() {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) dots[static_cast<size_t>(y) * width + x] = pc::pixel(x, y);
+    }
+    void putBack() const {
+        if (pc::currentMode() == mode) return;
+        pc::screenMode(mode);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (dots[static_cast<size_t>(y) * width + x]) pc::pset(static_cast<float>(x), static_cast<float>(y));
+    }
+};
+
+}  // namespace
+
+void PrintScreenPicture() {
+    InstallLibraryHandler();
+    const ShownPicture shown;
+    if (DisplayColors.ColorFlag == 1) {
+        // put the picture back before the service is asked again
         LibraryStatement([&] {
-            if (pc::currentMode() != mode) {
-                pc::screenMode(mode);
-                for (int y = 0; y < height; ++y)
-                    for (int x = 0; x < width; ++x)
-                        if (dots[static_cast<size_t>(y) * width + x]) pc::pset(static_cast<float>(x), static_cast<float>(y));
-            }
+            shown.putBack();
             pc::printScreen();
         });
         return;
     }
-    // The printer message of a device fault clears the screen, so the dump reads the page as
-    // it was before the first byte went to the printer.
+    // The dump reads the page as it was before the first byte went to the printer, and the
+    // caller gets its picture back for what it draws next.
     const Bytes page = hercPage();
     sendToPrinter("\x1bO\r\n");
     InitMonoRowTable();
     dumpPage(page);
     sendToPrinter("\x1b@\r\n");
+    LibraryStatement([&] { shown.putBack(); });
 }
 
 void InitMonoRowTable() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 
 #include "headless.h"
@@ -126,6 +128,30 @@ TEST(Printer, NotReadyIsError25AndNothingIsSent) {
     hl::setPrinterReady(true);
     pc::lprintLine("ok");
     EXPECT_EQ(hl::printer(), "ok\r\n");
+}
+
+// Off after a number of bytes, on again at the first key read after it went off: the keys read
+// before it went off do not switch it on.
+TEST(Printer, OffOnceThenOnAtTheNextKey) {
+    hl::reset();
+    hl::failPrinterOnceAfter(3);
+    hl::keys("abc");
+    std::vector<int> errors;
+    hl::run([&] {
+        for (int i = 0; i < 3; ++i) {
+            pc::waitKey();
+            for (int j = 0; j < 2; ++j) {
+                try {
+                    pc::lprint("xy");
+                    errors.push_back(0);
+                } catch (const pc::RunError& e) {
+                    errors.push_back(e.number);
+                }
+            }
+        }
+    });
+    EXPECT_EQ(errors, (std::vector<int>{0, 25, 0, 0, 0, 0}));
+    EXPECT_EQ(hl::printer(), "xyxyxyxyxy");
 }
 
 TEST(Printer, LineWidthBreaksLongLines) {

@@ -39,7 +39,6 @@ struct Program : OrderData {
 
 // Program body: start-up, main menu and the run-error handler around it.
 void MainMenu(Program& p);
-void OnRunError(int errorNumber);
 // All program data cleared and the start-up values set up again.
 void ClearProgramData(Program& p);
 

@@ -1,4 +1,5 @@
 #include "bogan/bogan.h"
+#include "kerbo_1/programbody.h"
 #include "kerbo_1/skeleton.h"
 
 namespace bogan {
@@ -61,8 +62,6 @@ void ClearProgramData(Program& p) {
     InitDisplay(p.Display);
     p.InputState = NoInput;
 }
-
-void OnRunError(int errorNumber) { ShowRunError(errorNumber); }
 
 void MainMenu(Program& p) {
     RunMainMenu(

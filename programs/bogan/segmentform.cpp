@@ -1,5 +1,5 @@
 #include "bogan/bogan.h"
-#include "kerbo_1/frames.h"
+#include "kerbo_1/fieldwalk.h"
 #include "kerbo_1/orderdata.h"
 #include "kerbo_1/skeleton.h"
 
@@ -8,34 +8,14 @@ namespace {
 
 constexpr int16_t ValueCol = 35;
 
-struct FieldSpec {
-    const char* label;
-    int16_t row;
-    int16_t width;
-    const char* preset;
+const FormField Fields[FieldCount] = {
+    {6, ValueCol, 6, "Rohrdurchmesser  (außen)  :  ...... mm", " 323", 50, 25},
+    {8, ValueCol, 6, "Krümmerradius  R          :  ...... mm", " 400"},
+    {10, ValueCol, 6, "Anzahl der Krümmerteile   :  ......", " 3"},
+    {12, ValueCol, 6, "Winkel  ß                 :  ...... Grad", " 60"},
+    {14, ValueCol, 6, "Winkel  α                 :  ...... Grad", " 15"},
+    {16, ValueCol, 3, "Teilung   (8,12,..,96)   :  ...", " 24", 43, 37},
 };
-
-const FieldSpec Fields[FieldCount] = {
-    {"Rohrdurchmesser  (außen)  :  ...... mm", 6, 6, " 323"},
-    {"Krümmerradius  R          :  ...... mm", 8, 6, " 400"},
-    {"Anzahl der Krümmerteile   :  ......", 10, 6, " 3"},
-    {"Winkel  ß                 :  ...... Grad", 12, 6, " 60"},
-    {"Winkel  α                 :  ...... Grad", 14, 6, " 15"},
-    {"Teilung   (8,12,..,96)   :  ...", 16, 3, " 24"},
-};
-
-// A field text as it stands in front of the editable places: a number text longer than the field
-// is cut at its end, so that it never runs into the unit behind the field.
-Bytes InField(const Bytes& text, int f) { return text.substr(0, 1u + static_cast<size_t>(Fields[f].width)); }
-
-void DrawSegmentForm(const Program& p) {
-    ShowTitleBox(pc::cp("++++++++++ EINGABE DER SEGMENTDATEN ++++++++++"));
-    for (int f = 0; f < FieldCount; ++f) {
-        pc::locate(Fields[f].row, 7);
-        pc::printLine(pc::cp(Fields[f].label));
-    }
-    for (int f = 0; f < FieldCount; ++f) pc::printAt(Fields[f].row, ValueCol, InField(p.FieldText[f], f));
-}
 
 // β and α are kept in step; the segments between the two end pieces are whole, the end pieces
 // half segments, so β spans 2N - 2 times α.
@@ -54,100 +34,77 @@ void CoupleAfterAlpha(Program& p) {
     // exactly as wide as the field: no digit of a longer old text stays in view, and a longer
     // new one does not run into the unit
     Bytes shown = p.FieldText[FieldBeta];
-    shown.resize(1u + static_cast<size_t>(Fields[FieldBeta].width), ' ');
-    pc::printAt(Fields[FieldBeta].row, ValueCol, shown);
+    shown.resize(1u + static_cast<size_t>(Fields[FieldBeta].Width), ' ');
+    pc::printAt(Fields[FieldBeta].Row, ValueCol, shown);
 }
 
-// Stores the value of the field just left and runs its check when it was left with Down or
-// Enter. Returns the field to go to on a refused value, or -1.
-int StoreAndCheck(Program& p, int f, float value, int16_t Nav) {
+void Store(Program& p, int f, float value) {
     switch (f) {
-    case FieldD:
-        p.D = value;
-        pc::locate(6, 50);
-        pc::printLine(Bytes(25, ' '));
-        if (Nav == 3 && p.D <= 0) {
-            pc::printAt(6, 50, "*** Fehler *** (X <= 0)");
-            return FieldD;
-        }
-        break;
-    case FieldR:
-        p.R = value;
-        if (Nav == 3 && p.R < p.D / 2) return FieldR;
-        break;
-    case FieldN:
-        p.N = value;
-        if (Nav == 3 && (p.N <= 0 || p.N > 12)) return FieldN;
-        break;
+    case FieldD: p.D = value; break;
+    case FieldR: p.R = value; break;
+    case FieldN: p.N = value; break;
     case FieldBeta:
         p.BETA = value;
         CoupleAfterBeta(p);
-        if (Nav == 3 && (p.BETA <= 0 || p.BETA > 180)) return FieldBeta;
         break;
     case FieldAlpha:
         p.ALPHA = value;
         CoupleAfterAlpha(p);
-        if (Nav == 3 && (p.ALPHA <= 0 || p.ALPHA > 70)) return FieldBeta;
         break;
-    case FieldT:
-        p.T = pc::cint(pc::intPart(value));
-        pc::printAt(16, 43, Bytes(37, ' '));
-        if (Nav == 3 && (p.T % 4 != 0 || p.T < 8 || p.T > 96)) {
-            pc::printAt(16, 43, "*** Fehler *** (Teilung 8,12,..96)");
-            return FieldT;
-        }
-        break;
-    default:
-        break;
+    case FieldT: p.T = pc::cint(pc::intPart(value)); break;
+    default: break;
     }
-    return -1;
+}
+
+// The check of field f left with Down or Enter; a refused alpha goes back to beta.
+bool Refused(const Program& p, int f, int& reopen) {
+    switch (f) {
+    case FieldD:
+        if (p.D <= 0) return ShowFieldMessage(Fields[f], "*** Fehler *** (X <= 0)"), true;
+        return false;
+    case FieldR: return p.R < p.D / 2;
+    case FieldN: return p.N <= 0 || p.N > 12;
+    case FieldBeta: return p.BETA <= 0 || p.BETA > 180;
+    case FieldAlpha:
+        reopen = FieldBeta;
+        return p.ALPHA <= 0 || p.ALPHA > 70;
+    case FieldT:
+        if (p.T % 4 != 0 || p.T < 8 || p.T > 96)
+            return ShowFieldMessage(Fields[f], "*** Fehler *** (Teilung 8,12,..96)"), true;
+        return false;
+    default: return false;
+    }
 }
 
 }  // namespace
 
 void EnterSystemData(Program& p, int16_t& FormState) {
+    const FormPage page{pc::cp("++++++++++ EINGABE DER SEGMENTDATEN ++++++++++"),
+                        {},
+                        Fields,
+                        false,
+                        true,
+                        [&](int f, float value) { Store(p, f, value); },
+                        [&](int f, int& reopen) { return Refused(p, f, reopen); },
+                        {}};
     bool presets = true;
     for (;;) {
         FormState = 0;
         if (presets) {
-            for (int f = 0; f < FieldCount; ++f) p.FieldText[f] = Fields[f].preset;
+            FormPresets(Fields, p.FieldText);
             p.Thickness = " 1";
         }
         presets = true;
-        DrawSegmentForm(p);
 
-        int f = FieldD;
+        int first = FieldD;
         if (p.BackToLastField == 44) {
             p.BackToLastField = 0;
-            f = FieldT;
+            first = FieldT;
         }
-        bool toOrderData = false;
-        for (;;) {
-            int16_t Nav = 2;
-            float value = 0;
-            EditField(" ", Fields[f].width, p.FieldText[f], value, Fields[f].row, ValueCol, NumericField, Nav);
-            int refused = StoreAndCheck(p, f, value, Nav);
-            if (refused >= 0) {
-                f = refused;
-                continue;
-            }
-            if (Nav <= 0 || Nav >= 25) break;  // End
-            if (Nav == 1) {
-                if (f > FieldD) --f;
-            } else if (Nav >= 3) {
-                if (f == FieldT) {
-                    toOrderData = true;
-                    break;
-                }
-                ++f;
-            }
-        }
-
-        if (toOrderData) {
+        if (WalkFormPage(page, p.FieldText, first) == WalkEnd::Accepted) {
             int16_t Nav = 2;
             Bytes orderState;  // the integer FormState stands for it here
-            EnterOrderData(p, Nav, orderState, p.D,
-                           OrderFormVariant{11, false});
+            EnterOrderData(p, Nav, orderState, p.D, OrderFormVariant{11, false});
             if (Nav == 1) {
                 // back to the T field with the texts as last edited: they are what the
                 // variables hold

@@ -63,6 +63,12 @@ struct Program {
     float WidthMax = 0, HeightMax = 0, SX = 0, SY = 0;
 };
 
+// --- program body and forms
+void MainMenu(Program& p);
+// The two pages, the order data and the K/H question; A, B and D lose the thickness on every
+// way out.
+void EnterSystemData(Program& p);
+
 // --- computation
 void AllocateResults(Program& p);
 // Everything from the accepted input; the angles are turned into radians in place.

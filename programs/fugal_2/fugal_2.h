@@ -52,17 +52,21 @@ struct Program : MenuState, OrderData {
     // the pictures' print tables, allocated at the first printed picture
     PlanePoints PrintOutline1, PrintOutline2;
 
-    // the form's field texts and its way back from a later page
+    // the form's field texts: the seven of page 1, then the four turns
     Bytes FieldText[11];
-    int16_t BackToLastField = 0;
 };
 
 // The result tables, made once after each clearing of the program data.
 void AllocateResults(Program& p);
 
+// The program body: the banner, then the menu over and over.
+[[noreturn]] void MainMenu(Program& p);
 // The start values after the program data were cleared: pi, segment count, no usable input.
 void SetUp(Program& p);
 void ClearProgramData(Program& p);
+// The two pages of the system data, the order data and the K/H question; InputState "77" when
+// the form was left with End. The sides are mean sizes afterwards.
+void EnterSystemData(Program& p);
 
 // Lengths of the edges of every strip and the angles they make with the strip's first ray.
 void StripGeometry(int16_t n, float PI, RealTable& EdgeLength1, RealTable& EdgeLength2, RealTable& EdgeAngle1,

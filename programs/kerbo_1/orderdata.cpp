@@ -73,7 +73,8 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
         case Leave:
             // An empty thickness means no usable input; any other thickness must fit before the
             // form may be left, whichever field it is left from.
-            if (!Thickness.empty() && !ThicknessFits(pc::numValue(Thickness), SmallestDiameter)) {
+            if ((!Thickness.empty() || variant.ThicknessRequired) &&
+                !ThicknessFits(pc::numValue(Thickness), SmallestDiameter)) {
                 field = ThicknessField;
                 break;
             }

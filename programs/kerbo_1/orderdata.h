@@ -18,6 +18,7 @@ struct OrderFormVariant {
     bool EmptyThicknessEndsInput = true;  // false: no test of an empty thickness
     pc::Bytes ThicknessLabel{};           // row 7 in place of the model's label, when not empty
     pc::Bytes NoteLine{};                 // a line at row 10, column 4, when not empty
+    bool ThicknessRequired = false;       // an empty thickness keeps the form open as a wrong one
 };
 
 // Nav comes back 1 when the order number was left upwards, else 3. InputState becomes "77" when

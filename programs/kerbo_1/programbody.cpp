@@ -11,7 +11,8 @@ namespace {
 void SetUp(MenuState& s, const ProgramBody& b) {
     s.PI = b.Pi;
     InitDisplay(s.Display);
-    s.InputState = state::NoInput;
+    // only the clearing question reads the input state before the form sets it
+    if (b.ClearingQuestion) s.InputState = state::NoInput;
     if (b.SetUp) b.SetUp();
 }
 
@@ -19,6 +20,7 @@ void StartUp(MenuState& s, const ProgramBody& b) {
     InitDisplay(s.Display);
     SetTextMode();
     ShowStartBanner();
+    s.FormFeed = 12;
     SetUp(s, b);
 }
 
@@ -53,7 +55,7 @@ void Leave(MenuState& s, const ProgramBody& b) {
 }
 
 void MenuRound(MenuState& s, const ProgramBody& b) {
-    DrawMainMenu(b.Title1, b.Title2, {b.Entries.begin(), b.Entries.end()}, b.FirstEntryRow, b.RuleRow);
+    DrawMainMenu(b.Title1, b.Title2, {b.Entries.begin(), b.Entries.end()}, b.FirstEntryRow, b.RuleRow, b.TitleCol);
     const auto& print4 = b.PicturesFirst ? b.PrintPictures : b.PrintResults;
     const auto& print5 = b.PicturesFirst ? b.PrintResults : b.PrintPictures;
     switch (ReadComputationChoice(b.PromptRow, b.EchoCol, s.ResultsReady)) {

@@ -25,7 +25,7 @@
 struct ProgramBody {
     pc::Bytes Title1, Title2;           // the menu's title lines
     std::array<pc::Bytes, 6> Entries;   // the texts of choices 1 to 6
-    int FirstEntryRow = 7, RuleRow = 18, PromptRow = 20, EchoCol = 54;
+    int FirstEntryRow = 7, RuleRow = 18, PromptRow = 20, EchoCol = 54, TitleCol = 15;
     float Pi = 0;                       // set at start and with every clearing
     pc::Bytes MenuProgram;              // started by choice 6
     // true: a new input after a completed one asks whether the old data go; false: every new

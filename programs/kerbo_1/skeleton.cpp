@@ -7,11 +7,11 @@
 #include "shared.h"
 
 void DrawMainMenu(const Bytes& Title1, const Bytes& Title2, const std::vector<Bytes>& Entries, int FirstEntryRow,
-                  int RuleRow) {
+                  int RuleRow, int TitleCol) {
     pc::cls();
     DrawHalfBlockFrame();
-    pc::printAt(2, 15, Title1);
-    pc::printAt(3, 15, Title2);
+    pc::printAt(2, TitleCol, Title1);
+    pc::printAt(3, TitleCol, Title2);
     pc::printAt(4, 3, Bytes(75, '_'));
     int row = FirstEntryRow;
     for (const Bytes& entry : Entries) {

@@ -6,11 +6,11 @@
 
 #include "pc.h"
 
-// Clears the screen and draws the framed menu: the two title lines at column 15 of rows 2 and 3,
-// the rule under them, the entries at column 22 on every second row from FirstEntryRow, and the
-// short rule at RuleRow.
+// Clears the screen and draws the framed menu: the two title lines at column TitleCol of rows 2
+// and 3, the rule under them, the entries at column 22 on every second row from FirstEntryRow, and
+// the short rule at RuleRow.
 void DrawMainMenu(const pc::Bytes& Title1, const pc::Bytes& Title2, const std::vector<pc::Bytes>& Entries,
-                  int FirstEntryRow, int RuleRow);
+                  int FirstEntryRow, int RuleRow, int TitleCol = 15);
 
 // Writes the prompt at column 22 of Row and takes one key without echo. The choice is the key's
 // place in Keys, 0 for any other key; it is echoed as a number item at EchoCol and the line ends.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "kerbo_1/menustate.h"
 #include "kerbo_1/orderdata.h"
 #include "kerbo_2/development.h"
 #include "pc.h"
@@ -12,13 +13,8 @@
 
 namespace kerbo_2 {
 
-struct BranchCut : OrderData {
-    DisplayProfile Display;
-    float PI = 0;
-    int16_t FormFeed = 0;
-    pc::Bytes InputState;    // "0" while the form is open, "77" when it was left with End
-    pc::Bytes ResultsReady;  // "99" once a computation exists
-
+// InputState is "0" while the form is open, "77" when it was left with End; nothing else keeps it.
+struct BranchCut : MenuState, OrderData {
     // the branch as entered; DZ the mean diameter once the form is left, ALPHA and BETA radians
     // after the computation
     float DZ = 0, LS = 0, BETA = 0, ALPHA = 0;
@@ -31,7 +27,6 @@ struct BranchCut : OrderData {
     // the form's own state between calls
     float VS = 0;
     int16_t BackToLastField = 0;
-    int16_t Nav = 0;
 };
 
 }  // namespace kerbo_2

@@ -8,7 +8,7 @@ namespace {
 
 const char* const LsTooSmall = "*** Fehler *** (LS zu klein)";
 
-void Message(const FormField& at, int col, const char* text) { pc::printAt(at.row, col, pc::cp(text)); }
+void Message(const FormField& at, int col, const char* text) { pc::printAt(at.Row, col, pc::cp(text)); }
 
 }  // namespace
 
@@ -24,13 +24,13 @@ void StoreBranchField(BranchCut& p, int First, int f, float value) {
     }
 }
 
-bool RefusedBranchField(const BranchCut& p, const FormField* Fields, int First, int f, int& Reopen,
+bool RefusedBranchField(const BranchCut& p, std::span<const FormField> Fields, int First, int f, int& Reopen,
                         const BranchChecks& c) {
-    const FormField& ls = Fields[First + BranchLS];
+    const FormField& ls = Fields[static_cast<size_t>(First + BranchLS)];
     switch (f - First) {
     case BranchDZ: return p.DZ <= 0;
     case BranchLS:
-        if (c.LengthDiameter / 2 >= p.LS) return Message(ls, ls.messageCol, LsTooSmall), true;
+        if (c.LengthDiameter / 2 >= p.LS) return Message(ls, ls.MessageCol, LsTooSmall), true;
         return false;
     case BranchVS: return std::fabs(p.VS) > c.OffsetDiameter / 2;
     case BranchBETA: return std::fabs(p.BETA) > 80;
@@ -38,7 +38,7 @@ bool RefusedBranchField(const BranchCut& p, const FormField* Fields, int First, 
         if (std::fabs(p.ALPHA) < 20 || std::fabs(p.ALPHA) > 160) return true;
         const float a = p.ALPHA * p.PI / 180;
         if (pc::fdiv(c.LengthDiameter, std::sin(a) * 2) + std::cos(a) * p.DZ / 2 > p.LS) {
-            Message(c.MessageAtInclination ? Fields[f] : ls, ls.messageCol, LsTooSmall);
+            Message(c.MessageAtInclination ? Fields[static_cast<size_t>(f)] : ls, ls.MessageCol, LsTooSmall);
             Reopen = First + BranchLS;
             return true;
         }
@@ -46,7 +46,7 @@ bool RefusedBranchField(const BranchCut& p, const FormField* Fields, int First, 
     }
     case BranchT:
         if (p.T % 4 != 0 || p.T < 8 || p.T > 96)
-            return Message(Fields[f], Fields[f].messageCol, "*** Fehler *** (Teilung 8,12,..,96)"), true;
+            return Message(Fields[static_cast<size_t>(f)], Fields[static_cast<size_t>(f)].MessageCol, "*** Fehler *** (Teilung 8,12,..,96)"), true;
         return false;
     default: return false;
     }
@@ -59,8 +59,8 @@ void DeriveBranch(BranchCut& p, float AxisY) {
     p.DZ -= pc::numValue(p.Thickness);
 }
 
-void RunBranchForm(const SystemForm& Form, pc::Bytes* FieldText, BranchCut& p) {
-    RunSystemForm(Form, FieldText, p.InputState, p, p.BackToLastField, p.Nav);
+void RunBranchForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, BranchCut& p) {
+    RunSystemForm(Form, FieldText, p, p, p.BackToLastField);
 }
 
 }  // namespace kerbo_2

@@ -2,9 +2,11 @@
 // this order after the main body's fields.
 #pragma once
 
+#include <span>
+
 #include "kerbo_2/branchcut.h"
-#include "pc.h"
 #include "kerbo_2/sysform.h"
+#include "pc.h"
 
 namespace kerbo_2 {
 
@@ -22,13 +24,13 @@ struct BranchChecks {
 // Field f of the form, the branch's fields starting at First in Fields.
 void StoreBranchField(BranchCut& p, int First, int f, float value);
 // The check of branch field f left with Down or Enter; a refused value reopens Reopen.
-bool RefusedBranchField(const BranchCut& p, const FormField* Fields, int First, int f, int& Reopen,
+bool RefusedBranchField(const BranchCut& p, std::span<const FormField> Fields, int First, int f, int& Reopen,
                         const BranchChecks& c);
 // The small end's centre from the inclination and LS, the main body's axis met at AxisY; the offset,
 // and the branch's mean diameter. The main body's diameters are the program's own.
 void DeriveBranch(BranchCut& p, float AxisY);
 
 // The form on the program's data; FieldText holds its fields' value texts.
-void RunBranchForm(const SystemForm& Form, pc::Bytes* FieldText, BranchCut& p);
+void RunBranchForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, BranchCut& p);
 
 }  // namespace kerbo_2

@@ -19,8 +19,7 @@ struct CutMenu {
     std::function<void()> ShowResults, PrintResults, PrintPictures;
 };
 
-// The banner once, then the menu over and over; a run-time error shows its number and the menu
-// comes again.
+// The program body with the menu of the conical cuts.
 [[noreturn]] void RunCutMenu(BranchCut& p, const CutMenu& m);
 
 }  // namespace kerbo_2

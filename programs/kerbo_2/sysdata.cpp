@@ -11,19 +11,19 @@ namespace {
 enum Field { FD1, FDZ, FLS, FVS, FBETA, FALPHA, FT, FieldCount };
 
 const FormField Fields[FieldCount] = {
-    {5, 6, "Durchmesser (außen)    D1 : ......  mm", " 410", 48, 25},
-    {6, 6, "Durchmesser (außen)    DZ : ......  mm", " 222", 0, 0},
-    {7, 6, "Stutzenlänge           LS : ......  mm", " 500", 48, 30},
-    {8, 6, "Versatz                VS : ......  mm", " 0", 48, 30},
-    {10, 5, "Kegelwinkel            ß  : ......  Grad", " 10", 0, 0},
-    {11, 6, "Neigungswinkel         α  : ......  Grad", " 80", 0, 0},
-    {12, 2, "Teilung  (8,12,..,96)  T  : ..", " 24", 43, 37},
+    {5, 34, 6, "Durchmesser (außen)    D1 : ......  mm", " 410", 48, 25},
+    {6, 34, 6, "Durchmesser (außen)    DZ : ......  mm", " 222", 0, 0},
+    {7, 34, 6, "Stutzenlänge           LS : ......  mm", " 500", 48, 30},
+    {8, 34, 6, "Versatz                VS : ......  mm", " 0", 48, 30},
+    {10, 34, 5, "Kegelwinkel            ß  : ......  Grad", " 10", 0, 0},
+    {11, 34, 6, "Neigungswinkel         α  : ......  Grad", " 80", 0, 0},
+    {12, 34, 2, "Teilung  (8,12,..,96)  T  : ..", " 24", 43, 37},
 };
 
 // Checks the field just left with Down or Enter; a refused value reopens `reopen`.
 bool Refused(const Program& p, int f, int& reopen) {
     if (f == FD1) {
-        if (p.D1 <= 0) return pc::printAt(Fields[f].row, Fields[f].messageCol, pc::cp("*** Fehler *** ")), true;
+        if (p.D1 <= 0) return ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
         return false;
     }
     return RefusedBranchField(p, Fields, FDZ, f, reopen, {p.D1, p.D1, false});
@@ -47,7 +47,6 @@ void Derive(Program& p) {
 
 void EnterSystemData(Program& p) {
     const SystemForm form{Fields,
-                          FieldCount,
                           FT,
                           [&](int f, float value) { Store(p, f, value); },
                           [&](int f, int& reopen) { return Refused(p, f, reopen); },

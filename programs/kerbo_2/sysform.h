@@ -4,22 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
+#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/menustate.h"
 #include "kerbo_1/orderdata.h"
 #include "pc.h"
 
 namespace kerbo_2 {
 
-struct FormField {
-    int16_t row, width;
-    const char* label;   // at column 7, the value text at column 34
-    const char* preset;  // the value text each time the form opens
-    int messageCol, messageBlanks;  // blanked on every way out of the field (0: nothing)
-};
-
 struct SystemForm {
-    const FormField* Fields;
-    int Count;
+    std::span<const FormField> Fields;
     int ResumeField;  // where the form goes on when the order data were left upwards
     std::function<void(int Field, float Value)> Store;
     // the checks of a field left with Enter or Down; true reopens Reopen (preset to Field)
@@ -29,8 +24,8 @@ struct SystemForm {
 };
 
 // InputState "0" while the form is open, "77" when it was left with End. FieldText holds the
-// value texts of the fields, BackToLastField and NrText the form's state between calls.
-void RunSystemForm(const SystemForm& Form, pc::Bytes* FieldText, pc::Bytes& InputState, OrderData& Order,
-                   int16_t& BackToLastField, int16_t& Nav);
+// value texts of the fields, BackToLastField the form's way back between calls.
+void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, MenuState& State, OrderData& Order,
+                   int16_t& BackToLastField);
 
 }  // namespace kerbo_2

@@ -9,17 +9,17 @@ namespace {
 
 enum Field { FDK1, FDK2, FH, FYH, FDZ, FLS, FVS, FBETA, FALPHA, FT, FieldCount };
 
-const kerbo_2::FormField Fields[FieldCount] = {
-    {5, 6, "Durchmesser (außen)   DK1 : ......  mm", " 400", 48, 25},
-    {6, 6, "Durchmesser (außen)   DK2 : ......  mm", " 300", 0, 0},
-    {7, 6, "Höhe                   H  : ......  mm", " 700", 0, 0},
-    {8, 6, "Maß                    YH : ......  mm", " 327", 0, 0},
-    {10, 6, "Durchmesser (außen)    DZ : ......  mm", " 212", 0, 0},
-    {11, 6, "Stutzenlänge           LS : ......  mm", " 500", 48, 30},
-    {12, 6, "Versatz                VS : ......  mm", " 0", 48, 30},
-    {13, 5, "Kegelwinkel            ß  : ......  Grad", " 4", 0, 0},
-    {14, 6, "Neigungswinkel         α  : ......  Grad", " 75", 0, 0},
-    {15, 2, "Teilung  (8,12,..,96)  T  : ..", " 24", 43, 37},
+const FormField Fields[FieldCount] = {
+    {5, 34, 6, "Durchmesser (außen)   DK1 : ......  mm", " 400", 48, 25},
+    {6, 34, 6, "Durchmesser (außen)   DK2 : ......  mm", " 300", 0, 0},
+    {7, 34, 6, "Höhe                   H  : ......  mm", " 700", 0, 0},
+    {8, 34, 6, "Maß                    YH : ......  mm", " 327", 0, 0},
+    {10, 34, 6, "Durchmesser (außen)    DZ : ......  mm", " 212", 0, 0},
+    {11, 34, 6, "Stutzenlänge           LS : ......  mm", " 500", 48, 30},
+    {12, 34, 6, "Versatz                VS : ......  mm", " 0", 48, 30},
+    {13, 34, 5, "Kegelwinkel            ß  : ......  Grad", " 4", 0, 0},
+    {14, 34, 6, "Neigungswinkel         α  : ......  Grad", " 75", 0, 0},
+    {15, 34, 2, "Teilung  (8,12,..,96)  T  : ..", " 24", 43, 37},
 };
 
 // Checks the field just left with Down or Enter; a refused value reopens `reopen`. The tests
@@ -28,7 +28,7 @@ const kerbo_2::FormField Fields[FieldCount] = {
 bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FDK1:
-        if (p.DK1 <= 0) return pc::printAt(Fields[f].row, Fields[f].messageCol, pc::cp("*** Fehler *** ")), true;
+        if (p.DK1 <= 0) return ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
         return false;
     case FDK2: return p.DK2 >= p.DK1 || p.DK2 <= 0;
     case FH: return p.H <= 0;
@@ -61,7 +61,6 @@ void Derive(Program& p) {
 void EnterSystemData(Program& p) {
     // after the order data were left upwards the form goes on at LS, not at its last field
     const kerbo_2::SystemForm form{Fields,
-                                   FieldCount,
                                    FLS,
                                    [&](int f, float value) { Store(p, f, value); },
                                    [&](int f, int& reopen) { return Refused(p, f, reopen); },

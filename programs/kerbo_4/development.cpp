@@ -93,11 +93,11 @@ void ComputeDevelopment(Program& p) {
 
     // Either flank may be the short one, depending on the side of the offset.
     if (std::min(p.M[1], p.M[2]) <= 0) {
-        Refuse(p, 27, "*************************", pc::cp("**** Winkel α zu groß ***"), "88");
+        Refuse(p, 27, "*************************", pc::cp("**** Winkel α zu groß ***"), computecode::CorrectAlpha);
         return;
     }
     if (p.LS < p.L1) {
-        Refuse(p, 26, "*****************************", pc::cp("**** Stutzenlänge zu kurz ***"), "99");
+        Refuse(p, 26, "*****************************", pc::cp("**** Stutzenlänge zu kurz ***"), computecode::CorrectLS);
         return;
     }
 

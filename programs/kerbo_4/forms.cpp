@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/fieldwalk.h"
 #include "kerbo_4/kerbo_4.h"
 #include "kerbo_1/orderdata.h"
 #include "kerbo_1/skeleton.h"
@@ -13,23 +13,20 @@ using pc::Bytes;
 
 namespace {
 
-struct FieldLayout {
-    const char* label;
-    int16_t row, width;
-    const char* preset;
-    const char* message;  // nullptr: none of its own
-    int16_t messageCol;   // the message area, blanked after each input of the field
-    int16_t blanks;
+const FormField Fields[FieldCount] = {
+    {5, 34, 6, "Außendurchmesser       D1 : ......  mm", " 311", 48, 25},
+    {6, 34, 6, "Außendurchmesser       D2 : ......  mm", " 300", 48, 25},
+    {7, 34, 6, "Stutzenlänge           LS : ......  mm", " 500", 48, 30},
+    {8, 34, 6, "Schuhhöhe              S  : ......  mm", " 250", 48, 30},
+    {9, 34, 6, "Versatz                VS : ......  mm", " 0", 48, 30},
+    {11, 34, 6, "Neigung                α  : ......  Grad", " 20", 48, 31},
+    {12, 34, 2, "Teilung  (8,12,..,96)  T  : ..", " 24", 43, 37},
 };
 
-const FieldLayout Fields[FieldCount] = {
-    {"Außendurchmesser       D1 : ......  mm", 5, 6, " 311", "*** Fehler *** (D1 <= 0)", 48, 25},
-    {"Außendurchmesser       D2 : ......  mm", 6, 6, " 300", "*** Fehler *** ", 48, 25},
-    {"Stutzenlänge           LS : ......  mm", 7, 6, " 500", "*** Fehler *** (LS zu klein)", 48, 30},
-    {"Schuhhöhe              S  : ......  mm", 8, 6, " 250", "*** Fehler *** (S zu klein)", 48, 30},
-    {"Versatz                VS : ......  mm", 9, 6, " 0", "*** Fehler *** ", 48, 30},
-    {"Neigung                α  : ......  Grad", 11, 6, " 20", nullptr, 48, 31},
-    {"Teilung  (8,12,..,96)  T  : ..", 12, 2, " 24", "*** Fehler *** (Teilung 8,12,..,96)", 43, 37},
+// The message of a refused field; alpha has none of its own.
+const char* const Messages[FieldCount] = {
+    "*** Fehler *** (D1 <= 0)",    "*** Fehler *** ", "*** Fehler *** (LS zu klein)", "*** Fehler *** (S zu klein)",
+    "*** Fehler *** ",             nullptr,           "*** Fehler *** (Teilung 8,12,..,96)",
 };
 
 void StoreValue(Program& p, int f, float value) {
@@ -62,20 +59,25 @@ bool BranchTooShort(const Program& p) {
     return p.D1 / (2 * std::cos(p.ALPHA)) + std::tan(p.ALPHA) * p.D2 / 2 > p.LS;
 }
 
-void DrawForm(const Program& p) {
-    pc::cls();
-    ShowTitleBox("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++");
-    for (int f = 0; f < FieldCount; ++f) {
-        pc::printAt(Fields[f].row, 7, pc::cp(Fields[f].label));
-        pc::printAt(Fields[f].row, 34, p.FieldText[f]);
+// The check of field f left with Down or Enter; a too short branch found at alpha reopens LS.
+bool RefusedField(const Program& p, int f, int& reopen) {
+    if (f == FieldAlpha) {
+        if (std::fabs(p.ALPHA) > 1.22f) return true;
+        if (!BranchTooShort(p)) return false;
+        reopen = FieldLS;
+        ShowFieldMessage(Fields[FieldLS], pc::cp(Messages[FieldLS]));
+        return true;
     }
+    if (!Refused(p, f)) return false;
+    ShowFieldMessage(Fields[f], pc::cp(Messages[f]));
+    return true;
 }
 
 int FirstField(Program& p) {
     int f = FieldD1;
-    if (p.ComputeCode == "88")
+    if (p.ComputeCode == computecode::CorrectAlpha)
         f = FieldAlpha;
-    else if (p.ComputeCode == "99")
+    else if (p.ComputeCode == computecode::CorrectLS)
         f = FieldLS;
     else if (p.BackToLastField == 44)
         f = FieldT;
@@ -83,53 +85,28 @@ int FirstField(Program& p) {
     return f;
 }
 
-// Edits the fields from the first one chosen on; false when the form was left with End.
-bool EditFields(Program& p) {
-    int f = FirstField(p);
-    while (f < FieldCount) {
-        const FieldLayout& field = Fields[f];
-        int16_t nav = 2;
-        float value = 0;
-        EditField(" ", field.width, p.FieldText[f], value, field.row, 34, NumericField, nav);
-        StoreValue(p, f, value);
-        pc::printAt(field.row, field.messageCol, Bytes(static_cast<size_t>(field.blanks), ' '));
-        if (nav == 3) {
-            if (f == FieldAlpha) {
-                if (std::fabs(p.ALPHA) > 1.22f) continue;
-                if (BranchTooShort(p)) {
-                    pc::printAt(Fields[FieldLS].row, Fields[FieldLS].messageCol, pc::cp(Fields[FieldLS].message));
-                    f = FieldLS;
-                    continue;
-                }
-            } else if (Refused(p, f)) {
-                pc::printAt(field.row, field.messageCol, pc::cp(field.message));
-                continue;
-            }
-        }
-        if (nav <= 0 || nav >= 25) return false;
-        if (nav == 1)
-            f = std::max(f - 1, 0);
-        else if (nav >= 3)
-            ++f;
-    }
-    return true;
-}
-
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputState = "0";
+    p.InputState = state::InputCompleted;
     // After a refused computation the form reopens with the texts as last edited, so that what
     // it shows is what the next computation takes.
     if (p.ComputeCode.empty()) {
-        for (int f = 0; f < FieldCount; ++f) p.FieldText[f] = Fields[f].preset;
+        FormPresets(Fields, p.FieldText);
         p.Thickness = " 1";
     }
     SetTextMode();
+    const FormPage page{"++++++++++ EINGABE DER SYSTEMDATEN ++++++++++",
+                        {},
+                        Fields,
+                        false,
+                        false,
+                        [&](int f, float value) { StoreValue(p, f, value); },
+                        [&](int f, int& reopen) { return RefusedField(p, f, reopen); },
+                        {}};
     for (;;) {
-        DrawForm(p);
-        if (!EditFields(p)) {
-            p.InputState = "77";
+        if (WalkFormPage(page, p.FieldText, FirstField(p)) == WalkEnd::End) {
+            p.InputState = state::NoInput;
             break;
         }
         int16_t nav = 2;

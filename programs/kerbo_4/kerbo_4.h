@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "kerbo_1/menustate.h"
 #include "kerbo_1/minmax.h"
 #include "kerbo_1/orderdata.h"
 #include "pc.h"
@@ -17,12 +18,14 @@ using Table = std::array<float, 121>;
 // The seven fields of the system-data form, in their order.
 enum Field : int { FieldD1, FieldD2, FieldLS, FieldS, FieldVS, FieldAlpha, FieldT, FieldCount };
 
-struct Program : OrderData {
-    DisplayProfile Display;
-    float PI = 0;
-    pc::Bytes InputState;    // "77" no usable input, "0" the form was opened and not left with End
-    pc::Bytes ResultsReady;  // "99" once a computation exists for the present input
-    pc::Bytes ComputeCode;   // "" accepted, "88" correct alpha, "99" correct LS
+// What a refused computation asks to correct; empty when the computation was accepted.
+namespace computecode {
+inline const pc::Bytes CorrectAlpha = pc::Bytes("88");
+inline const pc::Bytes CorrectLS = pc::Bytes("99");
+}  // namespace computecode
+
+struct Program : MenuState, OrderData {
+    pc::Bytes ComputeCode;  // empty, computecode::CorrectAlpha or computecode::CorrectLS
 
     // Input. D1 and D2 stay the outside diameters as entered; the computation works with the
     // mean diameters MeanD1 and MeanD2 derived from them each time.

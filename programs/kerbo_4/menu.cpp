@@ -1,7 +1,7 @@
-// The program body: start-up, main menu and its six choices.
+// The program body: the menu texts and the choices of the cut with shoe.
 #include "kerbo_1/frames.h"
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_4/onrunerror.h"
+#include "kerbo_1/programbody.h"
 #include "kerbo_1/skeleton.h"
 
 namespace kerbo_4 {
@@ -10,48 +10,19 @@ using pc::Bytes;
 
 namespace {
 
-void DrawMenu() {
-    DrawMainMenu(pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
-                 pc::cp("         für einen  'ANSCHNITT MIT SCHUH'"),
-                 {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
-                  "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
-                  "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )"},
-                 7, 18);
-}
-
-
-void SetUpAfterClearing(Program& p) {
-    p.PI = 3.14159f;
-    InitDisplay(p.Display);
-    p.InputState = "77";
-}
-
 void ClearAllData(Program& p) {
     p = Program{};
     ClearSharedBlock();
 }
 
-void NewComputation(Program& p) {
-    // the old results go with the old input: a run-time error from here on must not leave
-    // them viewable beside half-changed data
-    p.ResultsReady.clear();
-    // a refusal whose reopened form was broken off by a run-time error is over: a new input
-    // starts from the presets at the first field
-    p.ComputeCode.clear();
-    if (p.InputState == "0" && AskClearSystemData()) {
-        pc::printAt(22, 7, Bytes(25, ' '));
-        ClearAllData(p);
-        SetUpAfterClearing(p);
-    }
-    EnterSystemData(p);
-    // a refused computation reopens the form at the field to correct, until one is accepted
-    while (p.InputState != "77") {
+// A refused computation reopens the form at the field to correct, until one is accepted or the
+// form is left with End.
+bool ComputeAccepted(Program& p) {
+    for (;;) {
         ComputeDevelopment(p);
-        if (p.ComputeCode != "88" && p.ComputeCode != "99") {
-            p.ResultsReady = "99";
-            return;
-        }
+        if (p.ComputeCode.empty()) return true;
         EnterSystemData(p);
+        if (p.InputState == state::NoInput) return false;
     }
 }
 
@@ -86,33 +57,6 @@ void PrintPictures(const Program& p) {
     SetTextMode();
 }
 
-void Leave(Program& p) {
-    ClearAllData(p);
-    // the program goes on at its menu if this fails: set up as after clearing, it stays usable
-    StartProgramOrSetUp("lenkpult.exe", [&] { SetUpAfterClearing(p); });
-}
-
-void StartUp(Program& p) {
-    InitDisplay(p.Display);
-    SetTextMode();
-    ShowStartBanner();
-    p.PI = 3.14159f;
-    p.InputState = "77";
-    p.Display.FormFeed = 12;
-}
-
-void MenuRound(Program& p) {
-    DrawMenu();
-    switch (ReadComputationChoice(20, 54, p.ResultsReady)) {
-        case 1: NewComputation(p); break;
-        case 2: ViewPictures(p); break;
-        case 3: ShowResults(p); break;
-        case 4: PrintPictures(p); break;
-        case 5: PrintResults(p); break;
-        default: Leave(p); break;
-    }
-}
-
 }  // namespace
 
 void AskToSwitchPrinterOn() {
@@ -121,7 +65,26 @@ void AskToSwitchPrinterOn() {
 }
 
 void MainMenu(Program& p) {
-    RunMainMenu([&] { StartUp(p); }, [&] { MenuRound(p); }, OnRunError);
+    ProgramBody body{pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
+                     pc::cp("         für einen  'ANSCHNITT MIT SCHUH'"),
+                     {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
+                      "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
+                      "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )"}};
+    body.Pi = 3.14159f;
+    body.MenuProgram = "lenkpult.exe";
+    body.ClearProgramData = [&] { ClearAllData(p); };
+    body.EnterSystemData = [&] {
+        // a refusal whose reopened form was broken off by a run-time error is over: a new input
+        // starts from the presets at the first field
+        p.ComputeCode.clear();
+        EnterSystemData(p);
+    };
+    body.ComputeDevelopment = [&] { return ComputeAccepted(p); };
+    body.ViewPictures = [&] { ViewPictures(p); };
+    body.ShowResults = [&] { ShowResults(p); };
+    body.PrintPictures = [&] { PrintPictures(p); };
+    body.PrintResults = [&] { PrintResults(p); };
+    RunProgramBody(p, body);
 }
 
 }  // namespace kerbo_4

@@ -14,6 +14,15 @@ void PrintAtPixel(const Program& p, float x, float y, const Bytes& text) {
     pc::printAt(row, col, text);
 }
 
+// A point number; one whose cell falls off the screen (a shoe taller than the branch reaches
+// below the drawing area) is left out.
+void PrintPointNumber(const Program& p, float x, float y, int i) {
+    const float row = pc::intPart(pc::fdiv(y, p.Display.CharHeight));
+    const float col = pc::intPart(pc::fdiv(x, p.Display.CharWidth));
+    if (row < 1 || row > pc::Rows || col < 1 || col > pc::Cols) return;
+    pc::printAt(pc::cint(row), pc::cint(col), pc::numItem(static_cast<float>(i)));
+}
+
 void DrawAxes(const Program& p) {
     const DisplayProfile& d = p.Display;
     pc::line(d.BoxLeft, d.BoxTop, d.BoxWidth + 25 + d.BoxLeft, d.BoxTop);
@@ -39,7 +48,7 @@ void DrawBranchDevelopment(const Program& p) {
     for (int i = 0; i < last; ++i)
         pc::line(p.BranchScreenX[i], p.BranchScreenY[i], p.BranchScreenX[i + 1], p.BranchScreenY[i + 1]);
     for (int i = 0; i <= last; i += LabelStep(T))
-        PrintAtPixel(p, p.BranchScreenX[i] + 2, p.BranchScreenY[i] + 16, pc::numItem(static_cast<float>(i)));
+        PrintPointNumber(p, p.BranchScreenX[i] + 2, p.BranchScreenY[i] + 16, i);
     PrintSheetSize(p.BranchSize);
 }
 
@@ -53,7 +62,7 @@ void DrawShoeDevelopment(const Program& p) {
         pc::line(p.ShoeScreenX[i], p.ShoeScreenY2[i], p.ShoeScreenX[i + 1], p.ShoeScreenY2[i + 1]);
     }
     for (int i = 0; i <= last; i += LabelStep(T))
-        PrintAtPixel(p, p.ShoeScreenX[i] + 2, p.ShoeScreenY2[i] + 16, pc::numItem(static_cast<float>(i)));
+        PrintPointNumber(p, p.ShoeScreenX[i] + 2, p.ShoeScreenY2[i] + 16, i);
     const DisplayProfile& d = p.Display;
     int col = pc::cint(pc::intPart(pc::fdiv(p.ShoeScreenX[last] + 12, d.CharWidth))) + 2;
     int row = pc::cint(pc::intPart(pc::fdiv(p.ShoeScreenY2[last] + 6, d.CharHeight)));

@@ -109,6 +109,7 @@ TEST(PrintScreenPicture, PrinterSwitchedOnMidwayStillGetsTheWholePicture) {
     draw();
     hl::run([] { PrintScreenPicture(); });
     const Bytes whole = hl::printer();
+    const auto picture = hl::screen().pixels;
     for (long after : {0L, 2L, 9L, 600L, 5000L, static_cast<long>(whole.size()) - 5}) {
         draw();
         hl::failPrinterAfter(after);
@@ -118,7 +119,9 @@ TEST(PrintScreenPicture, PrinterSwitchedOnMidwayStillGetsTheWholePicture) {
         EXPECT_TRUE(r.returned) << after;
         EXPECT_EQ(hl::printer(), whole) << after;
         EXPECT_EQ(hl::beeps(), 1) << after;
-        EXPECT_EQ(hl::screen().mode, 0) << after;  // the printer message switched to text
+        // the printer message switched to text; the picture is back for what is drawn next
+        EXPECT_EQ(hl::screen().mode, 3) << after;
+        EXPECT_EQ(hl::screen().pixels, picture) << after;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "bogan/bogan.h"
 #include "bogan/tests/keys.h"
 #include "tempfolder.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 using namespace bogan_test;
 namespace hl = pc::headless;
@@ -186,3 +188,7 @@ TEST(MainMenu, ExtremeAcceptedInputs) {
 }
 
 }  // namespace
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<bogan::Program>(); bogan::MainMenu(*p); }));
+}

@@ -109,7 +109,9 @@ TEST(ShowResults, FortyEightDivisionsListTheCoordinatesOnThreePages) {
         const hl::Screen& s = At(first + 1 + k);
         EXPECT_TRUE(Shows(s, 8, 24, pages[k].firstLabel)) << k;
         EXPECT_EQ(s.text(7 + pages[k].rows, 24, 1), "X") << k;
-        if (pages[k].rows < 13) EXPECT_EQ(s.text(8 + pages[k].rows, 24, 1), " ") << k;
+        if (pages[k].rows < 13) {
+            EXPECT_EQ(s.text(8 + pages[k].rows, 24, 1), " ") << k;
+        }
     }
     EXPECT_TRUE(Shows(At(first + 3), 23, 16, Paging));
 }
@@ -140,8 +142,10 @@ TEST(ShowResults, SectionsGoOnAndBack) {
             const hl::Screen& s = At(first + k);
             const std::string row2 = pc::utf8(s.row(2)), rows = pc::utf8(s.row(2) + s.row(5) + s.row(6));
             EXPECT_NE(rows.find(heading), std::string::npos) << c.keys << " " << k;
-            if (half > 0) EXPECT_NE(row2.find("SEGMENT  " + std::to_string(half)), std::string::npos) << c.keys << " " << k;
-            if (half > 0) EXPECT_NE(rows.find(half == 1 ? "Oberen" : "Unteren"), std::string::npos) << c.keys << " " << k;
+            if (half > 0) {
+                EXPECT_NE(row2.find("SEGMENT  " + std::to_string(half)), std::string::npos) << c.keys << " " << k;
+                EXPECT_NE(rows.find(half == 1 ? "Oberen" : "Unteren"), std::string::npos) << c.keys << " " << k;
+            }
         }
     }
 }

@@ -162,7 +162,7 @@ TEST(UnfoldTransition, ASecondComputationGivesTheSameDevelopment) {
     Compute(p, AllTurned);
     const PlanePoints first1 = p.Curve1, first2 = p.Curve2;
     hl::run([&] {
-        Enter(p, AllTurned);
+        Store(p, AllTurned);
         ComputeDevelopment(p);
     });
     for (int i = 0; i <= 6; ++i) {

@@ -120,7 +120,7 @@ TEST(PrintPictures, ThePrintLayoutFollowsTheLatestComputation) {
     Then("x", [&] { fugal_2::PrintPictures(p); });
     const float firstScale = p.SX;
     hl::run([&] {
-        Enter(p, {600, 100, 0, 2000, 411, 400, 400});
+        Store(p, {600, 100, 0, 2000, 411, 400, 400});
         fugal_2::ComputeDevelopment(p);
     });
     ASSERT_NE(p.SX, firstScale);

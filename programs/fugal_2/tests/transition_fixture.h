@@ -32,7 +32,7 @@ inline std::string Describe(const Input& in) {
     return s;
 }
 
-inline void Enter(fugal_2::Program& p, const Input& in) {
+inline void Store(fugal_2::Program& p, const Input& in) {
     p.XP = in.XP;
     p.YP = in.YP;
     p.ZP = in.ZP;
@@ -52,7 +52,7 @@ inline void Compute(fugal_2::Program& p, const Input& in, bool mono = false) {
     hl::run([&] {
         fugal_2::ClearProgramData(p);
         fugal_2::SetUp(p);
-        Enter(p, in);
+        Store(p, in);
         fugal_2::AllocateResults(p);
         fugal_2::ComputeDevelopment(p);
     });
@@ -80,6 +80,33 @@ inline fugal_2::Program Computed(const Input& in = {}, bool mono = false) {
     p.OrderNo = "A-17";
     p.Quantity = "3";
     return p;
+}
+
+}  // namespace transition_test
+
+namespace transition_test {
+
+using cut_test::Enter;
+using cut_test::Home;
+using cut_test::Times;
+inline const pc::Bytes Up = pc::key::Up, Down = pc::key::Down, End = pc::key::End;
+
+// Choice 1 with every preset taken: seven fields of page 1, four turns (empty: 0), order number,
+// material number 0, thickness, quantity, then H.
+inline const pc::Bytes ComputePresets = "1" + Times(15, Enter) + "H";
+
+// A fresh machine running the program on the given keys; the material list from the build.
+inline hl::Result RunProgram(fugal_2::Program& p, const pc::Bytes& keys, bool mono = false) {
+    return cut_test::RunFresh(keys, mono, [&] { fugal_2::MainMenu(p); });
+}
+
+// Choice 1 with the given texts typed over the fields of page 1 (empty: the preset kept) and
+// into the four turns, the order data taken as they stand, then H.
+inline pc::Bytes ComputeWith(const std::vector<pc::Bytes>& page1, const std::vector<pc::Bytes>& turns = {}) {
+    pc::Bytes k = "1";
+    for (size_t f = 0; f < 7; ++f) k += (f < page1.size() && !page1[f].empty() ? Home + page1[f] : "") + Enter;
+    for (size_t f = 0; f < 4; ++f) k += (f < turns.size() ? Home + turns[f] : "") + Enter;
+    return k + Times(4, Enter) + "H";
 }
 
 }  // namespace transition_test

@@ -6,6 +6,8 @@
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
 #include "tempfolder.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 namespace key = pc::key;
 using namespace kerbo_1_test;
@@ -171,4 +173,8 @@ TEST(Menu, RunErrorDisplayShowsTheNumber) {
     hl::run([&] { kerbo_1::OnRunError(p, pc::ErrFileNotFound); });
     EXPECT_EQ(hl::screen().text(12, 35, 13), "Fehler =  53 ");
     EXPECT_EQ(hl::beeps(), 1);
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_1::Program>(); kerbo_1::MainMenu(*p); }));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kerbo_2/tests/fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 namespace key = pc::key;
 using namespace kerbo_2_test;
@@ -140,4 +142,8 @@ TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     EXPECT_TRUE(r.scriptExhausted);
     EXPECT_EQ(r.startedProgram, "");
     ExpectRunErrorThenMenu(p, ExpectMenu);
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_2::Program>(); kerbo_2::MainMenu(*p); }));
 }

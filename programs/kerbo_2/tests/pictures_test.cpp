@@ -195,3 +195,20 @@ TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
         EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << (mono ? "monochrome" : "colour");
     }
 }
+
+TEST(PrintPictures, MonochromePrinterSwitchedOnDuringTheFirstHalf) {
+    // the printer message switches to text mode; the second half is still drawn and printed
+    kerbo_2::Program p = Computed("10", "24", true);
+    std::vector<hl::Screen> pages;
+    for (int16_t h : {1, 2})
+        pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode), [&] {
+            kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, p.Yc == 0, h);
+        }));
+    hl::clearPrinter();
+    hl::failPrinterAfter(3000);
+    hl::printerOnAtNextKey();
+    Then("5" "x" " ", [&] { kerbo_2::MainMenu(p); });
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages));
+    EXPECT_EQ(hl::screen().mode, 0);
+}

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "kerbo_3/tests/fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 namespace key = pc::key;
 using namespace kerbo_3_test;
@@ -115,4 +117,8 @@ TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     EXPECT_EQ(r.startedProgram, "");
     ExpectRunErrorThenMenu(p, ExpectMenu);
     EXPECT_EQ(p.PI, 3.1416f);
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_3::Program>(); kerbo_3::MainMenu(*p); }));
 }

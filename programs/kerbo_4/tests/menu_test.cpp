@@ -6,6 +6,8 @@
 #include "tempfolder.h"
 
 #include "kerbo_4/tests/fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 using namespace kerbo_4;
 using namespace kerbo_4::test;
@@ -263,6 +265,28 @@ TEST(Menu, NewComputationAfterAnAbandonedRefusalStartsFromThePresets) {
     EXPECT_EQ(w.back().text(7, 35, 3), "500");
 }
 
+TEST(Menu, MonochromePrinterSwitchedOnDuringTheBranchThenTheShoe) {
+    // the printer message switches to text mode; the branch is printed whole and the shoe drawn
+    FreshMachine(true);
+    Program p;
+    hl::keys(NewWithPresets);
+    hl::run([&] { MainMenu(p); });
+    const hl::Screen page = bitimage::DrawnPage(pc::cint(p.Display.GraphicsMode), [&] { DrawBranchDevelopment(p); });
+    hl::clearPrinter();
+    hl::failPrinterAfter(3000);
+    hl::printerOnAtNextKey();
+    hl::keys("4" + Bytes(" ") + " " + "x" + key::Enter);
+    hl::run([&] { MainMenu(p); });
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), {page}));
+    const auto& w = hl::waits();
+    ASSERT_GE(w.size(), 2u);
+    const auto& hardcopy = w[w.size() - 2];
+    EXPECT_EQ(hardcopy.mode, 3);
+    EXPECT_EQ(hardcopy.text(3, 28, 22), "Abwicklung des Schuhes");
+    EXPECT_TRUE(ShowsMenu(hl::screen()));
+}
+
 TEST(Menu, PrintedBranchIsTheDrawnPage) {
     for (bool mono : {false, true}) {
         auto r = RunMenu(NewWithPresets + "4" + " " + "x" + key::Enter, mono);
@@ -271,4 +295,8 @@ TEST(Menu, PrintedBranchIsTheDrawnPage) {
         EXPECT_GT(page.dotCount(), 1000);
         EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), {page})) << (mono ? "monochrome" : "colour");
     }
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_4::Program>(); kerbo_4::MainMenu(*p); }));
 }

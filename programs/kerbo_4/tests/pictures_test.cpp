@@ -26,6 +26,7 @@ std::vector<int> Labels(const hl::Screen& s, const Table& x, const Table& y, int
     std::vector<int> found;
     for (int i = 0; i <= last; ++i) {
         int row = Row(y[i] + 16, p.Display.CharHeight), col = Row(x[i] + 2, p.Display.CharWidth);
+        if (row < 1 || row > pc::Rows || col < 1 || col > pc::Cols) continue;
         Bytes item = pc::numItem(static_cast<float>(i));
         if (s.text(row, col, static_cast<int>(item.size())) == item) found.push_back(i);
     }
@@ -117,4 +118,39 @@ TEST(Pictures, ShoeCurvesAndTheirNames) {
     // at the flanks both curves meet
     EXPECT_EQ(p->ShoeScreenY1[0], p->ShoeScreenY2[0]);
     EXPECT_EQ(p->ShoeScreenY1[last], p->ShoeScreenY2[last]);
+}
+
+TEST(Pictures, ShoeReachingBelowTheScreenLeavesOutItsNumbersThere) {
+    // The shoe is drawn at the branch's scale; a shoe taller than the branch reaches below the
+    // drawing area, and its point numbers there would stand below the last row.
+    struct Case {
+        Input in;
+        bool mono;
+    } cases[] = {{{.D2 = 6, .AlphaDegrees = 65}, false}, {{.D2 = 6, .AlphaDegrees = 65}, true}, {{.D2 = 194, .S = 603}, false}};
+    for (const auto& [in, mono] : cases) {
+        auto p = Computed(in, mono);
+        ASSERT_EQ(p->ComputeCode, "");
+        const int last = static_cast<int>(p->T) / 2 + 2;
+        std::vector<int> onScreen;
+        bool below = false;
+        for (int i : Every(2, last)) {  // T 24: every second point
+            if (Row(p->ShoeScreenY2[i] + 16, p->Display.CharHeight) > pc::Rows)
+                below = true;
+            else
+                onScreen.push_back(i);
+        }
+        ASSERT_TRUE(below) << in.D2 << " " << mono;
+        int error = 0;
+        hl::Screen s;
+        hl::run([&] {
+            try {
+                s = Drawn(*p, DrawShoeDevelopment);
+            } catch (const pc::RunError& e) {
+                error = e.number;
+            }
+        });
+        EXPECT_EQ(error, 0) << in.D2 << " " << mono;
+        EXPECT_EQ(Labels(s, p->ShoeScreenX, p->ShoeScreenY2, last, *p), onScreen) << in.D2 << " " << mono;
+        EXPECT_EQ(s.text(23, 12, 49), "Fuer den Zuschnitt notwendige Blechtafelgroesse :") << in.D2 << " " << mono;
+    }
 }

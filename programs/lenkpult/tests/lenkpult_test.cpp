@@ -8,6 +8,8 @@
 #include "headless.h"
 #include "lenkpult/lenkpult.h"
 #include "tempfolder.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 namespace hl = pc::headless;
 namespace fs = std::filesystem;
@@ -265,4 +267,9 @@ TEST(RunError, OnlyMissingFilesShowTheMessage) {
         EXPECT_EQ(isMessage(hl::screen()), c.message) << c.number;
         EXPECT_EQ(hl::screen().text(5, 5, 4) == "menu", !c.message) << c.number;
     }
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<lenkpult::Program>(); lenkpult::MainMenu(*p); },
+                                     {.choices = "0123456789", .answers = "JN"}));
 }

@@ -1,0 +1,139 @@
+// The two-page system-data form, then the order data and the question whether to correct them.
+#include <algorithm>
+#include <cmath>
+
+#include "fugal_2/fugal_2.h"
+#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/skeleton.h"
+#include "kerbo_1/orderdata.h"
+
+namespace fugal_2 {
+
+namespace {
+
+const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
+
+enum Field { FXP, FYP, FZP, FA1, FB1, FA2, FB2, FPHI1, FPSI1, FPHI2, FPSI2 };
+constexpr int Page1Count = FPHI1, Page2Count = 4;
+
+const FormField Page1Fields[Page1Count] = {
+    {8, 29, 6, "X-Koordinate    XP  :  ...... mm", " 600", 43, 25},
+    {9, 29, 6, "Y-Koordinate    YP  :  ...... mm", " 100"},
+    {10, 29, 6, "Z-Koordinate    ZP  :  ...... mm", " 0"},
+    {14, 34, 5, "Maß (außen)           A1 :  ...... mm", " 727"},
+    {15, 34, 6, "Maß (außen)           B1 :  ...... mm", " 413"},
+    {16, 34, 3, "Maß (außen)           A2 : ......  mm", " 402"},
+    {17, 34, 6, "Maß (außen)           B2 : ......  mm", " 402"},
+};
+const FormText Page1Texts[] = {
+    {5, 4, "1. DEFINITION DES FLÄCHENMITTELPUNKTES DER 2. RECHTECKFLÄCHE"},
+    {6, 4, "   (Lage im globalen System)"},
+    {12, 4, "2. FESTLEGUNG DER ANSCHLUSSQUERSCHNITTE"},
+};
+
+const FormField Page2Fields[Page2Count] = {
+    {9, 39, 5, "Drehung um die Y-Achse (PHI1) :  ..... Grad", ""},
+    {10, 39, 5, "Drehung um die Z-Achse (PSI1) :  ..... Grad", ""},
+    {14, 39, 5, "Drehung um die Y-Achse (PHI2) :  ..... Grad", ""},
+    {15, 39, 5, "Drehung um die Z-Achse (PSI2) :  ..... Grad", ""},
+};
+const FormText Page2Texts[] = {
+    {5, 4, "3. MODIFIZIERUNG DER LOKALEN SYSTEME"},
+    {7, 4, "   Rechteckquerschnitt 1"},
+    {12, 4, "   Rechteckquerschnitt 2"},
+};
+
+float* Variable(Program& p, int f) {
+    float* const v[] = {&p.XP, &p.YP, &p.ZP, &p.A1, &p.B1, &p.A2, &p.B2, &p.PHI1, &p.PSI1, &p.PHI2, &p.PSI2};
+    return v[f];
+}
+
+void Store(Program& p, int f, float value) {
+    // the turns about y are kept with the opposite sign
+    *Variable(p, f) = f == FPHI1 || f == FPHI2 ? -value : value;
+}
+
+bool Refused(Program& p, int f) {
+    const float v = *Variable(p, f);
+    if (f == FXP) {
+        if (v > 0) return false;
+        ShowFieldMessage(Page1Fields[FXP], "*** Fehler *** (X <= 0)");
+        return true;
+    }
+    if (f >= FA1 && f <= FB2) return !(v > 0);
+    if (f >= FPHI1) return std::fabs(v) > 40;
+    return false;
+}
+
+// Where the form goes next.
+enum class Step { Page1, Page2, Order, Question, Leave };
+
+}  // namespace
+
+void EnterSystemData(Program& p) {
+    p.InputState = state::InputCompleted;
+    FormPresets(Page1Fields, std::span(p.FieldText, Page1Count));
+    p.Thickness = " 2";
+
+    auto page = [&](const FormText* texts, size_t nTexts, std::span<const FormField> fields, int offset) {
+        return FormPage{pc::cp(Title),
+                        std::span(texts, nTexts),
+                        fields,
+                        offset > 0,
+                        false,
+                        [&p, offset](int f, float value) { Store(p, f + offset, value); },
+                        [&p, offset](int f, int&) { return Refused(p, f + offset); },
+                        {}};
+    };
+    const FormPage page1 = page(Page1Texts, std::size(Page1Texts), Page1Fields, 0);
+    const FormPage page2 = page(Page2Texts, std::size(Page2Texts), Page2Fields, Page1Count);
+
+    Step step = Step::Page1;
+    int first = 0;  // the field a page opens at: its last when it was left backwards from the next
+    while (step != Step::Leave) {
+        switch (step) {
+        case Step::Page1:
+            if (WalkFormPage(page1, std::span(p.FieldText, Page1Count), first) == WalkEnd::End) {
+                p.InputState = state::NoInput;
+                step = Step::Leave;
+            } else {
+                step = Step::Page2;
+                first = 0;
+            }
+            break;
+        case Step::Page2:
+            switch (WalkFormPage(page2, std::span(p.FieldText + Page1Count, Page2Count), first)) {
+            case WalkEnd::End:
+                p.InputState = state::NoInput;
+                step = Step::Leave;
+                break;
+            case WalkEnd::Up:
+                step = Step::Page1;
+                first = FB2;
+                break;
+            case WalkEnd::Accepted: step = Step::Order; break;
+            }
+            break;
+        case Step::Order: {
+            int16_t nav = 2;
+            // a thickness as large as the smallest side would leave no mean size
+            Bytes unused;
+            EnterOrderData(p, nav, unused, std::min({p.A1, p.B1, p.A2, p.B2}), OrderFormVariant{11, false});
+            if (nav == 1) {
+                step = Step::Page2;
+                first = Page2Count - 1;
+            } else {
+                step = Step::Question;
+            }
+            break;
+        }
+        case Step::Question: step = AskMainMenuOrCorrect() ? Step::Leave : Step::Order; break;
+        case Step::Leave: break;
+        }
+    }
+    // the computation works with the mean sizes
+    const float s = pc::numValue(p.Thickness);
+    for (float* side : {&p.A1, &p.B1, &p.A2, &p.B2}) *side -= s;
+}
+
+}  // namespace fugal_2

@@ -1,0 +1,14 @@
+#include "kerbo_5/orderdata.h"
+
+namespace kerbo_5 {
+
+void EnterOrderData(OrderData& Order, int16_t& Nav, float SmallestSize) {
+    OrderFormVariant variant;
+    variant.OrderNoWidth = 11;
+    variant.EmptyThicknessEndsInput = false;
+    variant.ThicknessRequired = true;
+    pc::Bytes unused;  // the transition programs keep no input state in this form
+    ::EnterOrderData(Order, Nav, unused, SmallestSize, variant);
+}
+
+}  // namespace kerbo_5

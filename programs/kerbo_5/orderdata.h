@@ -1,0 +1,16 @@
+// The order-data form of the transition programs: the model form with an order number of 11
+// places, a label with a blank behind its dots, and a thickness that must fit before it is left.
+#pragma once
+
+#include <cstdint>
+
+#include "kerbo_1/orderdata.h"
+
+namespace kerbo_5 {
+
+// Nav comes back 1 when the order number was left upwards, else 3. The form is left, also with
+// End, only with a thickness s in 0 < s <= 20 and, when SmallestSize > 0, below it: the smallest
+// outside size the thickness comes off (a thicker sheet leaves no mean size).
+void EnterOrderData(OrderData& Order, int16_t& Nav, float SmallestSize);
+
+}  // namespace kerbo_5
