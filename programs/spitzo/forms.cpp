@@ -3,6 +3,7 @@
 
 #include "kerbo_1/fieldwalk.h"
 #include "kerbo_1/skeleton.h"
+#include "kerbo_5/orderdata.h"
 #include "spitzo/spitzo.h"
 
 namespace spitzo {
@@ -92,13 +93,10 @@ WalkEnd Page2(Program& p) {
 
 // Up when the order data were left upwards, else Accepted once H accepts them.
 WalkEnd OrderPage(Program& p) {
-    OrderFormVariant transition;
-    transition.OrderNoWidth = 11;
-    transition.EmptyThicknessEndsInput = false;
     for (;;) {
         int16_t Nav = 0;
         // a thickness as large as the smaller diameter would leave no mean circle
-        EnterOrderData(p, Nav, p.InputState, p.D2, transition);
+        kerbo_5::EnterOrderData(p, Nav, p.D2);
         if (Nav == 1) return WalkEnd::Up;
         if (AskMainMenuOrCorrect()) return WalkEnd::Accepted;
     }
