@@ -44,7 +44,7 @@ void BuildCircle(SpacePoints& C, int16_t N, float R, float a, float b, float cx,
 // two triangles split by its diagonal from circle-1 point j to circle-2 point j + 1; a strip
 // between circles turned differently is twisted, and its chord angle on circle 1 belongs to
 // another plane than its diagonal, so corner 1 is placed from the true lengths instead.
-void LayStrip(UnfoldWork& w, int j) {
+void StripCorners(UnfoldWork& w, int j) {
     const float G = w.GenLen(j), G1 = w.GenLen(j + 1);
     const float x2 = G + w.S2 * std::cos(w.Ang2(j)), y2 = w.S2 * std::sin(w.Ang2(j));
     const float d2 = x2 * x2 + y2 * y2, d = pc::fsqrt(d2);
@@ -99,7 +99,7 @@ void UnfoldConeTransition(Transition& c, float PI) {
         w.GenLen(k) = pc::fsqrt(dx * dx + dy * dy + dz * dz);
     }
     ConeStripAngles(N, PI, w.S1, w.S2, w.Ang1, w.Ang2, w.Circle1, w.Circle2);
-    for (int j = 0; j < N; ++j) LayStrip(w, j);
+    for (int j = 0; j < N; ++j) StripCorners(w, j);
     // each strip turned onto the generator the one before left in the plane, whichever way it points
     kerbo_2::LayStrips(N, w.StripX, w.StripY, w.GenLen(0), w.DevX1, w.DevY1, w.DevX2, w.DevY2, PI);
 
