@@ -8,9 +8,7 @@
 namespace fugal_2 {
 
 void SetUp(Program& p) {
-    p.PI = 3.1416f;
-    InitDisplay(p.Display);
-    p.InputState = state::NoInput;
+    p.FormFeed = 12;
     p.SegmentCount = 6;
 }
 

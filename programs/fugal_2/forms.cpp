@@ -4,7 +4,7 @@
 
 #include "fugal_2/fugal_2.h"
 #include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_5/orderdata.h"
 
 namespace fugal_2 {
 
@@ -89,8 +89,7 @@ void EnterSystemData(Program& p) {
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
         // a thickness as large as the smallest side would leave no mean size
-        Bytes unused;
-        EnterOrderData(p, nav, unused, std::min({p.A1, p.B1, p.A2, p.B2}), OrderFormVariant{11, false});
+        kerbo_5::EnterOrderData(p, nav, std::min({p.A1, p.B1, p.A2, p.B2}));
         return nav == 1;
     };
     if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == WalkEnd::End) p.InputState = state::NoInput;

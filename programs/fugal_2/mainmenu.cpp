@@ -14,7 +14,7 @@ void MainMenu(Program& p) {
     b.Pi = 3.1416f;
     b.MenuProgram = "lenkpult.exe";
     b.ClearProgramData = [&] { ClearProgramData(p); };
-    b.SetUp = [&] { p.SegmentCount = 6; };
+    b.SetUp = [&] { SetUp(p); };
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
         if (p.ArraysReady != 99) AllocateResults(p);

@@ -72,10 +72,23 @@ void LineAxisClosest(float Px, float Py, float Pz, float Qx, float Qy, float Qz,
     Cz = pc::checked(Pz + s * dz);
 }
 
+namespace {
+
+// +1 when P lies ahead of C along the line's direction d, -1 when behind; P at C itself (no
+// horizontal distance between them) is the division by zero of the slope towards P.
+float SideOfP(float Px, float Pz, float Cx, float Cz, float dx, float dz) {
+    if (Px == Cx && Pz == Cz) pc::raise(pc::ErrDivisionByZero);
+    return (Px - Cx) * dx + (Pz - Cz) * dz > 0 ? 1.0f : -1.0f;
+}
+
+}  // namespace
+
 void LineAxisSetup(float Px, float Py, float Pz, float Qx, float Qy, float Qz, float& dx, float& dy, float& dz,
                    float& Cx, float& Cy, float& Cz, float& m, float& Dist) {
     LineAxisClosest(Px, Py, Pz, Qx, Qy, Qz, dx, dy, dz, Cx, Cy, Cz, Dist);
-    m = pc::fdiv(Py - Cy, pc::fsqrt((Px - Cx) * (Px - Cx) + (Pz - Cz) * (Pz - Cz)));
+    // The rise (Py - Cy) over the horizontal distance from C to P, taken from the direction: when
+    // P lies near C horizontally, the rounding of C would dominate the difference of the two.
+    m = SideOfP(Px, Pz, Cx, Cz, dx, dz) * pc::fdiv(dy, pc::fsqrt(dx * dx + dz * dz));
 }
 
 std::optional<float> LargestRootNotAboveR1(const RootCandidates& c) {
@@ -101,10 +114,12 @@ void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz
         Err = NoDevelopment;
         return;
     }
-    // the horizontal unit vector from C towards P, whichever way the line runs in x
+    // the horizontal unit vector from C towards P, whichever way the line runs in x, taken from
+    // the direction (P may lie too near C for their difference to give it)
     const float h = pc::fsqrt((Px - Cx) * (Px - Cx) + (Pz - Cz) * (Pz - Cz));
-    const float ux = pc::fdiv(Px - Cx, h), uz = pc::fdiv(Pz - Cz, h);
-    const float forward = dx * ux + dz * uz > 0 ? 1.0f : -1.0f;
+    const float side = SideOfP(Px, Pz, Cx, Cz, dx, dz), hd = pc::fsqrt(dx * dx + dz * dz);
+    const float ux = side * pc::fdiv(dx, hd), uz = side * pc::fdiv(dz, hd);
+    const float forward = side;  // from P towards Q the line runs along d
     const std::optional<float> t = Choose(RootCandidates{X1, X2, R1, tanDelta, Cy, m, Dist, h, forward});
     if (!t) {
         Err = NoDevelopment;

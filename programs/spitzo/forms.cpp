@@ -2,6 +2,7 @@
 #include <array>
 
 #include "kerbo_1/fieldwalk.h"
+#include "kerbo_5/orderdata.h"
 #include "spitzo/spitzo.h"
 
 namespace spitzo {
@@ -41,7 +42,10 @@ const FormText Page2Texts[] = {
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
 FormPage Page1(Program& p) {
-    FormPage page{pc::cp(Title), Page1Texts, Page1Fields};
+    FormPage page;
+    page.Title = pc::cp(Title);
+    page.Texts = Page1Texts;
+    page.Fields = Page1Fields;
     page.Store = [&](int f, float v) {
         float* const fields[] = {&p.XP, &p.YP, &p.ZP, &p.D1, &p.D2};
         if (f == T_) p.T = pc::cint(pc::intPart(v));
@@ -67,7 +71,10 @@ FormPage Page1(Program& p) {
 
 // Angle holds the value last entered, which the check takes.
 FormPage Page2(Program& p, float& angle) {
-    FormPage page{pc::cp(Title), Page2Texts, Page2Fields};
+    FormPage page;
+    page.Title = pc::cp(Title);
+    page.Texts = Page2Texts;
+    page.Fields = Page2Fields;
     page.UpLeavesPage = true;
     page.Store = [&](int f, float v) {
         // the turns about y are kept with the opposite sign
@@ -81,12 +88,9 @@ FormPage Page2(Program& p, float& angle) {
 
 // True when the order data were left upwards.
 bool OrderDataLeftUp(Program& p) {
-    OrderFormVariant transition;
-    transition.OrderNoWidth = 11;
-    transition.EmptyThicknessEndsInput = false;
     int16_t Nav = 0;
     // a thickness as large as the smaller diameter would leave no mean circle
-    EnterOrderData(p, Nav, p.InputState, p.D2, transition);
+    kerbo_5::EnterOrderData(p, Nav, p.D2);
     return Nav == 1;
 }
 
