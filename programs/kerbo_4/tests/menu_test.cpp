@@ -78,6 +78,16 @@ TEST(Menu, AcceptedComputationMakesResultsReady) {
 
 Bytes Retype(const char* text) { return key::Home + text + key::Enter; }
 
+// A shoe whose two curves cross cannot be cut: the run-time error, then the menu without results.
+TEST(Menu, ShoeNarrowerThanNothingIsARunErrorWithoutResults) {
+    auto r = RunMenu("1" + Enters(1) + Retype("279.9") + Enters(1) + Retype("1") + Retype("15.55") + Retype("0") +
+                     Enters(1) + Enters(4) + "H" + "2");
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_EQ(r.p->ResultsReady, "");
+    EXPECT_TRUE(ShowsMenu(hl::screen()));
+    EXPECT_EQ(hl::screen().text(20, 54, 3), " 2 ");  // the view refused
+}
+
 size_t KeyCount(const Bytes& keys) {
     size_t n = 0;
     for (size_t i = 0; i < keys.size(); i += keys[i] == '\0' ? 2 : 1) ++n;
