@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pc.h"
+#include "runtime.h"
 #include "kerbo_2/vector.h"
 
 namespace kerbo_2 {
@@ -98,20 +98,9 @@ std::optional<float> LargestRootNotAboveR1(const RootCandidates& c) {
     return t;
 }
 
-void ShowNoDevelopment(int16_t& Err) {
-    pc::cls();
-    pc::printAt(12, 20, pc::cp("Keine geschlossene Abwicklung möglich !!!"));
-    pc::printAt(13, 20, pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
-    pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-    while (pc::inkey().empty()) {
-    }
-    Err = NoDevelopment;
-}
-
 void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz, float Qx, float Qy, float Qz,
                        float& Sx, float& Sy, float& Sz, int16_t& Err, const RootChoice& Choose) {
-    const float R1 = D1 / 2, R2 = D2 / 2;
-    if (R2 > R1) pc::printLine("Fehler:rk2>rk1 !!!!");
+    const float R1 = D1 / 2;
     const float tanDelta = std::tan(std::atan(pc::fdiv(D1 - D2, L * 2)));
     float dx, dy, dz, Cx, Cy, Cz, m, Dist;
     LineAxisSetup(Px, Py, Pz, Qx, Qy, Qz, dx, dy, dz, Cx, Cy, Cz, m, Dist);
@@ -122,7 +111,7 @@ void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz
     float count, X1, X2;
     SolveQuadratic(f * f - 1, 2 * e * f, e * e - Dist * Dist, count, X1, X2);
     if (count != 1 && count != 2) {
-        ShowNoDevelopment(Err);
+        Err = NoDevelopment;
         return;
     }
     // the horizontal unit vector from C towards P, whichever way the line runs in x, taken from
@@ -133,14 +122,14 @@ void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz
     const float forward = side;  // from P towards Q the line runs along d
     const std::optional<float> t = Choose(RootCandidates{X1, X2, R1, tanDelta, Cy, m, Dist, h, forward});
     if (!t) {
-        ShowNoDevelopment(Err);
+        Err = NoDevelopment;
         return;
     }
     const float x = pc::checked(Cx + *t * ux), y = pc::checked(Cy + *t * m), z = pc::checked(Cz + *t * uz);
     // a cut behind the rim is no branch
     const float ahead = (x - Px) * dx + (y - Py) * dy + (z - Pz) * dz;
     if (!(ahead > 0)) {
-        ShowNoDevelopment(Err);
+        Err = NoDevelopment;
         return;
     }
     Sx = x;
