@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "kerbo_5/tests/program_fixture.h"
 #include "randomkeys.h"
+#include "tempfolder.h"
 #include "testing.h"
 
 namespace {
@@ -84,8 +87,18 @@ TEST(Menu, FailedComputationWithdrawsTheResults) {
 }
 
 TEST(Menu, LeavingStartsTheProgramMenu) {
+    // a program menu of its own beside the program, whatever the build has made yet
+    TempFolder folder;
+    const std::filesystem::path menu = folder.path / "lenkpult";
+    std::ofstream(menu).put('\n');
+    std::filesystem::permissions(menu, std::filesystem::perms::owner_all);
     Kerbo5 p;
-    const hl::Result r = RunProgram(p, PresetsComputed + "6");
+    hl::reset();
+    hl::setDataFolder(KORVELIN_BIN_DIR);
+    hl::setProgramFolder(folder.str());
+    RemoveLibraryHandler();
+    hl::keys(PresetsComputed + "6");
+    const hl::Result r = hl::run([&] { kerbo_5::MainMenu(p); });
     EXPECT_EQ(r.startedProgram, "lenkpult");  // the stand-in drops the extension
 }
 
