@@ -47,6 +47,19 @@ TEST(Menu, ClearingQuestionAfterAComputation) {
     EXPECT_EQ(p.Menu.InputState, "0");
 }
 
+// J clears the data: the next form starts from the presets and the order data are empty again.
+TEST(Menu, ClearingWithJ) {
+    Kerbo5 p;
+    RunProgram(p, "1" + ThroughSystemData + Typed("X-1") + ThroughOrderData.substr(1) + "H" + "1" "J");
+    EXPECT_EQ(p.Order.OrderNo, "");
+    EXPECT_EQ(p.Menu.InputState, "77");
+    EXPECT_EQ(p.Menu.PI, 3.14159f);
+    EXPECT_TRUE(Shows(hl::screen(), 2, 18, "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"));
+    RunProgram(p, "1" + ThroughSystemData + Typed("X-1") + ThroughOrderData.substr(1) + "H" + "1" "N");
+    EXPECT_EQ(p.Order.OrderNo, "X-1");
+    EXPECT_EQ(p.Order.Thickness, " 2");
+}
+
 TEST(Menu, ComputationMakesTheResultsViewable) {
     Kerbo5 p;
     RunProgram(p, PresetsComputed + "3" "H");
