@@ -24,7 +24,7 @@ const FormField Fields[SystemFieldCount] = {
 const FormText Heading[] = {{13, 16, "VERSATZANGABEN"}};
 
 // The message of a refused field stands at the message place of the field that opens next.
-const FormField& MessagePlace(int16_t f) { return Fields[f == AlphaField ? D1Field : f]; }
+const FormField& MessagePlace(int16_t f) { return Fields[f == AlphaField ? int16_t{D1Field} : f]; }
 
 void Store(Kerbo5& p, int f, float value) {
     switch (f) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "program_fixture.h"
+#include "randomkeys.h"
 
 namespace {
 
@@ -116,6 +118,10 @@ TEST(MainMenu, MissingMenuProgramShowsTheErrorAndStaysUsable) {
     EXPECT_FLOAT_EQ(p.Menu.PI, 3.1416f);
     EXPECT_EQ(p.Menu.InputState, "77");
     ExpectMenu(hl::screen());
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<fugal_1::Program>(); fugal_1::MainMenu(*p); }));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "fugal_1/fugal_1.h"
 #include "headless.h"
+#include "testing.h"
 #include "kerbo_2/tests/cut_fixture.h"
 
 namespace transition_test {
@@ -57,7 +58,7 @@ inline void EnterValues(fugal_1::Program& p, const Typed& t) {
 
 // A fresh machine and a program with these values, on a colour display unless mono.
 inline fugal_1::Program Entered(const Typed& t, bool mono = false) {
-    hl::reset(mono);
+    freshStart(mono);
     fugal_1::Program p;
     InitDisplay(p.Menu.Display);
     p.Menu.PI = 3.1416f;

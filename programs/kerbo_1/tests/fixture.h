@@ -4,12 +4,13 @@
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
 #include "keyscript.h"
+#include "testing.h"
 
 namespace kerbo_1_test {
 
 // The input as the system-data form leaves it with its presets, on a fresh machine.
 inline kerbo_1::Program Presets(bool mono = false) {
-    pc::headless::reset(mono);
+    freshStart(mono);
     kerbo_1::Program p;
     p.PI = 3.14159f;
     InitDisplay(p.Display);
@@ -33,7 +34,7 @@ inline const pc::Bytes ComputePresets = "1" + Times(10, Enter) + "H";
 
 // A fresh machine running the program on the given keys; the material list from the build.
 inline hl::Result RunProgram(kerbo_1::Program& p, const pc::Bytes& keys, bool mono = false) {
-    hl::reset(mono);
+    freshStart(mono);
     hl::setDataFolder(KORVELIN_BIN_DIR);
     hl::keys(keys);
     return hl::run([&] { kerbo_1::MainMenu(p); });

@@ -73,7 +73,7 @@ TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
 
 TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     kerbo_1::Program p;
-    hl::reset();
+    freshStart();
     hl::setDataFolder(KORVELIN_BIN_DIR);
     TempFolder empty;
     hl::setProgramFolder(empty.str());

@@ -143,7 +143,7 @@ TEST(Results, PrintedListing) {
 
 TEST(Results, PrinterOffShowsItsMessageAndTheMenuReturns) {
     kerbo_1::Program p;
-    hl::reset();
+    freshStart();
     hl::setDataFolder(KORVELIN_BIN_DIR);
     hl::failPrinterAfter(100);
     hl::keys(ComputePresets + "5" "x");

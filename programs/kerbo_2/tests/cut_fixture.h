@@ -14,6 +14,7 @@
 #include "headless.h"
 #include "keyscript.h"
 #include "tempfolder.h"
+#include "testing.h"
 
 namespace cut_test {
 
@@ -35,7 +36,7 @@ inline const pc::Bytes Up = pc::key::Up, End = pc::key::End;
 
 // A fresh machine running Body on the given keys; the material list from the build.
 inline hl::Result RunFresh(const pc::Bytes& keys, bool mono, const std::function<void()>& Body) {
-    hl::reset(mono);
+    freshStart(mono);
     hl::setDataFolder(KORVELIN_BIN_DIR);
     hl::keys(keys);
     return hl::run(Body);
@@ -113,7 +114,7 @@ inline void ExpectFieldMessage(const hl::Screen& s, int row, int col, const pc::
 // starting one fails; the material list from the build.
 inline hl::Result RunWithoutPrograms(const pc::Bytes& keys, const std::function<void()>& Body) {
     TempFolder empty;
-    hl::reset();
+    freshStart();
     hl::setDataFolder(KORVELIN_BIN_DIR);
     hl::setProgramFolder(empty.str());
     hl::keys(keys);

@@ -71,7 +71,9 @@ TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
             pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Menu.Display.GraphicsMode),
                                                 [&] { kerbo_5::DrawHalfForPrinter(p, h); }));
         EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << c.mono << " " << c.alpha;
-        if (c.pictures == 1) EXPECT_TRUE(Shows(pages[0], 23, 12, "Abwicklung  obere Haelfte = untere Haelfte"));
+        if (c.pictures == 1) {
+            EXPECT_TRUE(Shows(pages[0], 23, 12, "Abwicklung  obere Haelfte = untere Haelfte"));
+        }
     }
 }
 

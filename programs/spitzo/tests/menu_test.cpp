@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 using namespace spitzo::test;
 
@@ -91,6 +93,10 @@ TEST(Menu, AFailedComputationWithdrawsTheResults) {
     EXPECT_EQ(r.p->ResultsReady, "");
     EXPECT_TRUE(ShowsMenu(hl::screen()));
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<spitzo::Program>(); spitzo::MainMenu(*p); }));
 }
 
 }  // namespace
