@@ -80,14 +80,15 @@ struct Pager {
         Head();
         row = first;
     }
-    void Put(int col, const Bytes& text, int firstRowOfPage) {
+    // Prints the line and returns its row, for a second column beside it.
+    int Line(int col, const Bytes& text, int firstRowOfPage) {
         if (row > 20) {
             WaitForPageKey();
             Begin(firstRowOfPage);
         }
         pc::printAt(row, col, text);
+        return row++;
     }
-    void Next() { ++row; }
     void Skip(int rows) { row += rows; }
 };
 
@@ -118,10 +119,10 @@ void ShowCoordinates(const Kerbo5& p, int h) {
         pc::printAt(7, 24, Bytes(33, '='));
     }};
     pg.Begin(8);
-    for (int k = 1; k <= p.OutlineCount; ++k, pg.Next()) {
+    for (int k = 1; k <= p.OutlineCount; ++k) {
         const Bytes label = PointLabel(h, k);
-        pg.Put(24, pc::usingText("X(\\\\)=##### mm", {label, p.H.HalfX(h, k)}), 8);
-        pc::printAt(pg.row, 42, pc::usingText("Y(\\\\)=##### mm", {label, p.H.HalfY(h, k)}));
+        const int row = pg.Line(24, pc::usingText("X(\\\\)=##### mm", {label, p.H.HalfX(h, k)}), 8);
+        pc::printAt(row, 42, pc::usingText("Y(\\\\)=##### mm", {label, p.H.HalfY(h, k)}));
     }
 }
 
@@ -134,9 +135,9 @@ void ShowCurve(const Kerbo5& p, int h) {
         pc::printAt(8, 23, Bytes(33, '='));
     }};
     pg.Begin(9);
-    for (int i = 1; i <= p.H.CurveCount[h]; ++i, pg.Next()) {
-        pg.Put(23, pc::usingText("U(##)=##### mm", {double(i), p.H.CurveU(h, i)}), 9);
-        pc::printAt(pg.row, 41, pc::usingText("V(##)=##### mm", {double(i), p.H.CurveV(h, i)}));
+    for (int i = 1; i <= p.H.CurveCount[h]; ++i) {
+        const int row = pg.Line(23, pc::usingText("U(##)=##### mm", {double(i), p.H.CurveU(h, i)}), 9);
+        pc::printAt(row, 41, pc::usingText("V(##)=##### mm", {double(i), p.H.CurveV(h, i)}));
     }
 }
 
@@ -149,22 +150,20 @@ void ShowEdgesAndRays(const Kerbo5& p, int h) {
         pc::printAt(7, 22, Bytes(39, '='));
     }};
     pg.Begin(9);
-    for (int e = 0; e < 3; ++e, pg.Next())
-        pg.Put(30, pc::usingText("Kante ##/# : ##### mm", {double(3 * h - 2 + e), double(3 * h - 1 + e), m.EdgeLength[h][e]}),
-               9);
-    pg.Put(30, pc::usingText("Kante ##/\\\\ : ##### mm", {double(3 * h - 2), Bytes("A"), m.SeamLength[2 * h - 1]}), 9);
-    pg.Next();
-    pg.Put(30,
-           pc::usingText("Kante ##/\\\\ : ##### mm",
-                         {double(3 * h + 1), SocketLetter(static_cast<int>(p.T) / 2 + 65), m.SeamLength[2 * h + 1]}),
-           9);
-    pg.Next();
+    const Bytes edge = "Kante ##/# : ##### mm", seam = "Kante ##/\\\\ : ##### mm";
+    for (int e = 0; e < 3; ++e)
+        pg.Line(30, pc::usingText(edge, {double(3 * h - 2 + e), double(3 * h - 1 + e), m.EdgeLength[h][e]}), 9);
+    pg.Line(30, pc::usingText(seam, {double(3 * h - 2), Bytes("A"), m.SeamLength[2 * h - 1]}), 9);
+    pg.Line(30, pc::usingText(seam, {double(3 * h + 1), SocketLetter(static_cast<int>(p.T) / 2 + 65), m.SeamLength[2 * h + 1]}),
+            9);
     pg.Skip(1);
+    // the rays of the half's first corner, then, two rows lower, those of its second
     for (int f = 2 * h - 1; f <= 2 * h; ++f) {
         if (f == 2 * h) pg.Skip(2);
-        for (int r = m.FanFirst[f]; r <= m.FanLast[f]; ++r, pg.Next())
-            pg.Put(30, pc::usingText("Strahl ##/\\\\: ##### mm", {double(3 * h - 2 + (f - 2 * h + 2)), RayLetter(p, f, r), m.RayLength(r)}),
-                   f == 2 * h - 1 ? 8 : 9);
+        const double corner = f == 2 * h - 1 ? 3 * h - 1 : 3 * h;
+        for (int r = m.FanFirst[f]; r <= m.FanLast[f]; ++r)
+            pg.Line(30, pc::usingText("Strahl ##/\\\\: ##### mm", {corner, RayLetter(p, f, r), m.RayLength(r)}),
+                    f == 2 * h - 1 ? 8 : 9);
     }
 }
 
@@ -179,11 +178,12 @@ void ShowBends(const Kerbo5& p, int h) {
     pg.Begin(9);
     for (int f = 2 * h - 1; f <= 2 * h; ++f) {
         if (f == 2 * h) pg.Skip(2);
-        for (int r = m.FanFirst[f]; r <= m.FanLast[f]; ++r, pg.Next())
-            pg.Put(24,
-                   pc::usingText("Winkel um Linie ##/\\\\: ###.## Grad",
-                                 {double(3 * h - 2 + (f - 2 * h + 2)), RayLetter(p, f, r), m.BendAngle[f](r - m.FanFirst[f])}),
-                   9);
+        const double corner = f == 2 * h - 1 ? 3 * h - 1 : 3 * h;
+        for (int r = m.FanFirst[f]; r <= m.FanLast[f]; ++r)
+            pg.Line(24,
+                    pc::usingText("Winkel um Linie ##/\\\\: ###.## Grad",
+                                  {corner, RayLetter(p, f, r), m.BendAngle[f](r - m.FanFirst[f])}),
+                    9);
     }
 }
 
