@@ -69,15 +69,24 @@ void NewPage() {
     DrawHalfBlockFrame();
 }
 
-// A list on pages: each line goes on the next row, a gap leaves rows empty, and a line that would
-// stand below row 20 waits for a key and begins a new page at the row that line asks for.
+// A cleared, framed page with the heading of half h's section.
+std::function<void()> SectionPage(int h, const std::function<void()>& Head) {
+    return [h, Head] {
+        NewPage();
+        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
+        Head();
+    };
+}
+
+// A list on pages whose lines start anew at different rows: each line goes on the next row, a gap
+// leaves rows empty, and a line that would stand below row 20 waits for a key and begins a new
+// page at the row that line asks for.
 struct Pager {
-    std::function<void()> Head;
+    std::function<void()> Page;
     int row = 0;
 
     void Begin(int first) {
-        NewPage();
-        Head();
+        Page();
         row = first;
     }
     // Prints the line and returns its row, for a second column beside it.
@@ -112,43 +121,38 @@ void ShowInputPage(const Kerbo5& p) {
 }
 
 void ShowCoordinates(const Kerbo5& p, int h) {
-    Pager pg{[&] {
-        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
-        pc::printAt(5, 20, pc::cp("*  Abwicklungskoord. der ") + pc::cp(ScreenNames[h]) + " *");
-        pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
-        pc::printAt(7, 24, Bytes(33, '='));
-    }};
-    pg.Begin(8);
-    for (int k = 1; k <= p.OutlineCount; ++k) {
-        const Bytes label = PointLabel(h, k);
-        const int row = pg.Line(24, pc::usingText("X(\\\\)=##### mm", {label, p.H.HalfX(h, k)}), 8);
-        pc::printAt(row, 42, pc::usingText("Y(\\\\)=##### mm", {label, p.H.HalfY(h, k)}));
-    }
+    ListInPages(p.OutlineCount - 1, 8, SectionPage(h, [h] {
+                    pc::printAt(5, 20, pc::cp("*  Abwicklungskoord. der ") + pc::cp(ScreenNames[h]) + " *");
+                    pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
+                    pc::printAt(7, 24, Bytes(33, '='));
+                }),
+                [&](int i, int row) {
+                    const Bytes label = PointLabel(h, i + 1);
+                    pc::printAt(row, 24, pc::usingText("X(\\\\)=##### mm", {label, p.H.HalfX(h, i + 1)}));
+                    pc::printAt(row, 42, pc::usingText("Y(\\\\)=##### mm", {label, p.H.HalfY(h, i + 1)}));
+                });
 }
 
 void ShowCurve(const Kerbo5& p, int h) {
-    Pager pg{[&] {
-        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
-        pc::printAt(5, 14, pc::cp("* Kurvenpunktkoord. des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
-        pc::printAt(6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )");
-        pc::printAt(7, 23, "U-Koordinaten       V-Koordinaten");
-        pc::printAt(8, 23, Bytes(33, '='));
-    }};
-    pg.Begin(9);
-    for (int i = 1; i <= p.H.CurveCount[h]; ++i) {
-        const int row = pg.Line(23, pc::usingText("U(##)=##### mm", {double(i), p.H.CurveU(h, i)}), 9);
-        pc::printAt(row, 41, pc::usingText("V(##)=##### mm", {double(i), p.H.CurveV(h, i)}));
-    }
+    ListInPages(p.H.CurveCount[h] - 1, 9, SectionPage(h, [h] {
+                    pc::printAt(5, 14, pc::cp("* Kurvenpunktkoord. des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
+                    pc::printAt(6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )");
+                    pc::printAt(7, 23, "U-Koordinaten       V-Koordinaten");
+                    pc::printAt(8, 23, Bytes(33, '='));
+                }),
+                [&](int i, int row) {
+                    pc::printAt(row, 23, pc::usingText("U(##)=##### mm", {double(i + 1), p.H.CurveU(h, i + 1)}));
+                    pc::printAt(row, 41, pc::usingText("V(##)=##### mm", {double(i + 1), p.H.CurveV(h, i + 1)}));
+                });
 }
 
 void ShowEdgesAndRays(const Kerbo5& p, int h) {
     const Model& m = p.M;
-    Pager pg{[&] {
-        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
+    Pager pg{SectionPage(h, [h] {
         pc::printAt(5, 23, pc::cp("* Länge der Kanten und Strahlen der *"));
         pc::printAt(6, 20, pc::cp("* Übergangsabwickl. auf der ") + pc::cp(ScreenNames[h]) + " *");
         pc::printAt(7, 22, Bytes(39, '='));
-    }};
+    })};
     pg.Begin(9);
     const Bytes edge = "Kante ##/# : ##### mm", seam = "Kante ##/\\\\ : ##### mm";
     for (int e = 0; e < 3; ++e)
@@ -169,12 +173,11 @@ void ShowEdgesAndRays(const Kerbo5& p, int h) {
 
 void ShowBends(const Kerbo5& p, int h) {
     const Model& m = p.M;
-    Pager pg{[&] {
-        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
+    Pager pg{SectionPage(h, [h] {
         pc::printAt(5, 23, "* Kantungswinkel an den einzelnen *");
         pc::printAt(6, 16, pc::cp("* Biegelinien des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
         pc::printAt(7, 18, Bytes(47, '='));
-    }};
+    })};
     pg.Begin(9);
     for (int f = 2 * h - 1; f <= 2 * h; ++f) {
         if (f == 2 * h) pg.Skip(2);
