@@ -145,6 +145,11 @@ TEST(PrintResults, TwoHalvesWithTheirPages) {
     EXPECT_EQ(find("            Kante  4/5  :   200 mm"), 1);
     EXPECT_EQ(find("            Kante  5/6  :   250 mm"), 1);
     EXPECT_EQ(find("            Kante  6/7  :   200 mm"), 1);
+    // the upper half's curve points and its first outline point, as listed on its second page
+    EXPECT_EQ(find("              U( 1)=    0 mm      V( 1)=    0 mm"), 1);
+    EXPECT_EQ(find("              U( 4)=  125 mm      V( 4)=   57 mm"), 1);
+    EXPECT_EQ(find("              X( 1)=  164 mm      Y( 1)=    0 mm"), 1);
+    EXPECT_EQ(find("              X( 4)=   17 mm      Y( 4)=    0 mm"), 1);  // the lower half's first
     int rays = 0, bends = 0;
     for (const auto& l : lines) {
         rays += l.rfind("            Strahl  2/", 0) == 0;
