@@ -6,7 +6,6 @@
 #include "fugal_1/fugal_1.h"
 #include "kerbo_1/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
-#include "kerbo_1/skeleton.h"
 
 namespace fugal_1 {
 
@@ -96,29 +95,15 @@ void EnterSystemData(Program& p) {
     page2.Store = [&](int f, float v) { Store(p, Page2First + f, v); };
     page2.Refused = [&](int f, int&) { return Refused(p, Page2First + f); };
 
-    enum Step { Page1, Page2, Order, Done, Ended } step = Page1;
-    while (step != Done && step != Ended) {
-        if (step == Page1 || step == Page2) {
-            // a later page left upwards from its first field: this one opens at its last field
-            const bool back = p.BackToLastField == 44;
-            p.BackToLastField = 0;
-            const WalkEnd end = step == Page1 ? WalkFormPage(page1, texts1, back ? FieldT : 0)
-                                              : WalkFormPage(page2, texts2, back ? 3 : 0);
-            if (end == WalkEnd::Up) p.BackToLastField = 44;
-            step = end == WalkEnd::End ? Ended : end == WalkEnd::Up ? Page1 : step == Page1 ? Page2 : Order;
-        } else {
-            int16_t nav = 2;
-            // a thickness must be thinner than each of A, B and D, as typed
-            kerbo_5::EnterOrderData(p.Order, nav, std::min({p.A, p.B, p.D}));
-            if (nav == 1) {
-                p.BackToLastField = 44;
-                step = Page2;
-            } else if (AskMainMenuOrCorrect()) {
-                step = Done;
-            }
-        }
-    }
-    if (step == Ended) p.Menu.InputState = state::NoInput;
+    const FormPageWalk pages[] = {{page1, texts1, FieldT}, {page2, texts2, 3}};
+    const auto orderDataLeftUp = [&] {
+        int16_t nav = 2;
+        // a thickness must be thinner than each of A, B and D, as typed
+        kerbo_5::EnterOrderData(p.Order, nav, std::min({p.A, p.B, p.D}));
+        return nav == 1;
+    };
+    if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == WalkEnd::End)
+        p.Menu.InputState = state::NoInput;
     const float s = pc::numValue(p.Order.Thickness);
     p.D -= s;
     p.A -= s;

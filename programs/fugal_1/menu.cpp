@@ -4,28 +4,21 @@
 #include "fugal_1/pictures.h"
 #include "fugal_1/results.h"
 #include "kerbo_1/programbody.h"
+#include "kerbo_2/halvesmenu.h"
 
 namespace fugal_1 {
 
 void MainMenu(Program& p) {
     ProgramBody b;
-    b.Title1 = pc::cp("Programm zur Berechnung der Abwicklungsmaße eines");
+    kerbo_2::UseHalvesMenu(b);
+    b.Title1 = kerbo_2::HalvesTitle1();
     b.Title2 = pc::cp("  Ubergangssegmentes `rund auf eckig'  (2teilig)");
-    b.Entries = {pc::cp("Neuen Übergang berechnen         ( 1 )"), "Abwicklungsgrafiken betrachten   ( 2 )",
-                 "Berechnungsergebnisse ansehen    ( 3 )",     "Berechnungsergebnisse ausdrucken ( 4 )",
-                 "Bilder ausdrucken                ( 5 )",     "Programm beenden                 ( 6 )"};
-    b.FirstEntryRow = 8;
-    b.RuleRow = 19;
-    b.PromptRow = 21;
-    b.EchoCol = 55;
     b.Pi = 3.1416f;
     b.MenuProgram = "lenkpult.exe";
-    b.PicturesFirst = false;
     b.ClearProgramData = [&] {
         p = Program{};
         ClearSharedBlock();
     };
-    b.SetUp = [&] { p.Menu.FormFeed = 12; };
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
         if (p.ArraysReady != 99) AllocateResults(p);

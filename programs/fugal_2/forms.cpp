@@ -4,7 +4,6 @@
 
 #include "fugal_2/fugal_2.h"
 #include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/skeleton.h"
 #include "kerbo_5/orderdata.h"
 
 namespace fugal_2 {
@@ -65,9 +64,6 @@ bool Refused(Program& p, int f) {
     return false;
 }
 
-// Where the form goes next.
-enum class Step { Page1, Page2, Order, Question, Leave };
-
 }  // namespace
 
 void EnterSystemData(Program& p) {
@@ -88,48 +84,15 @@ void EnterSystemData(Program& p) {
     const FormPage page1 = page(Page1Texts, std::size(Page1Texts), Page1Fields, 0);
     const FormPage page2 = page(Page2Texts, std::size(Page2Texts), Page2Fields, Page1Count);
 
-    Step step = Step::Page1;
-    int first = 0;  // the field a page opens at: its last when it was left backwards from the next
-    while (step != Step::Leave) {
-        switch (step) {
-        case Step::Page1:
-            if (WalkFormPage(page1, std::span(p.FieldText, Page1Count), first) == WalkEnd::End) {
-                p.InputState = state::NoInput;
-                step = Step::Leave;
-            } else {
-                step = Step::Page2;
-                first = 0;
-            }
-            break;
-        case Step::Page2:
-            switch (WalkFormPage(page2, std::span(p.FieldText + Page1Count, Page2Count), first)) {
-            case WalkEnd::End:
-                p.InputState = state::NoInput;
-                step = Step::Leave;
-                break;
-            case WalkEnd::Up:
-                step = Step::Page1;
-                first = FB2;
-                break;
-            case WalkEnd::Accepted: step = Step::Order; break;
-            }
-            break;
-        case Step::Order: {
-            int16_t nav = 2;
-            // a thickness as large as the smallest side would leave no mean size
-            kerbo_5::EnterOrderData(p, nav, std::min({p.A1, p.B1, p.A2, p.B2}));
-            if (nav == 1) {
-                step = Step::Page2;
-                first = Page2Count - 1;
-            } else {
-                step = Step::Question;
-            }
-            break;
-        }
-        case Step::Question: step = AskMainMenuOrCorrect() ? Step::Leave : Step::Order; break;
-        case Step::Leave: break;
-        }
-    }
+    const FormPageWalk pages[] = {{page1, std::span(p.FieldText, Page1Count), FB2},
+                                  {page2, std::span(p.FieldText + Page1Count, Page2Count), Page2Count - 1}};
+    const auto orderDataLeftUp = [&] {
+        int16_t nav = 2;
+        // a thickness as large as the smallest side would leave no mean size
+        kerbo_5::EnterOrderData(p, nav, std::min({p.A1, p.B1, p.A2, p.B2}));
+        return nav == 1;
+    };
+    if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == WalkEnd::End) p.InputState = state::NoInput;
     // the computation works with the mean sizes
     const float s = pc::numValue(p.Thickness);
     for (float* side : {&p.A1, &p.B1, &p.A2, &p.B2}) *side -= s;

@@ -54,6 +54,7 @@ struct Program : MenuState, OrderData {
 
     // the form's field texts: the seven of page 1, then the four turns
     Bytes FieldText[11];
+    int16_t BackToLastField = 0;  // 44 on the way back to the page before
 };
 
 // The result tables, made once after each clearing of the program data.

@@ -1,6 +1,7 @@
 #include "kerbo_1/fieldwalk.h"
 
 #include "kerbo_1/frames.h"
+#include "kerbo_1/skeleton.h"
 #include "shared.h"
 
 using pc::Bytes;
@@ -28,6 +29,35 @@ void DrawPage(const FormPage& Page, std::span<const Bytes> Texts) {
 
 void FormPresets(std::span<const FormField> Fields, std::span<Bytes> Texts) {
     for (size_t f = 0; f < Fields.size(); ++f) Texts[f] = Fields[f].Preset;
+}
+
+WalkEnd WalkFormPages(std::span<const FormPageWalk> Pages, const std::function<bool()>& OrderDataLeftUp,
+                      int16_t& BackToLastField, bool CorrectFromFirstPage) {
+    size_t page = 0;
+    for (;;) {
+        if (page < Pages.size()) {
+            const FormPageWalk& walk = Pages[page];
+            const int first = BackToLastField == 44 ? walk.ResumeField : 0;
+            BackToLastField = 0;
+            const WalkEnd end = WalkFormPage(walk.Page, walk.Texts, first);
+            if (end == WalkEnd::End) return end;
+            if (end == WalkEnd::Accepted) {
+                ++page;
+            } else if (page > 0) {
+                BackToLastField = 44;
+                --page;
+            }
+            continue;
+        }
+        if (OrderDataLeftUp()) {
+            BackToLastField = 44;
+            --page;
+        } else if (AskMainMenuOrCorrect()) {
+            return WalkEnd::Accepted;
+        } else if (CorrectFromFirstPage) {
+            page = 0;
+        }
+    }
 }
 
 void ShowFieldMessage(const FormField& Field, const Bytes& Text) { pc::printAt(Field.Row, Field.MessageCol, Text); }

@@ -26,21 +26,21 @@ struct FormText {
 };
 
 struct FormPage {
-    pc::Bytes Title;                  // in the title box
-    std::span<const FormText> Texts;  // printed after the title box, before the fields
-    std::span<const FormField> Fields;
+    pc::Bytes Title{};                // in the title box
+    std::span<const FormText> Texts{};  // printed after the title box, before the fields
+    std::span<const FormField> Fields{};
     // Up on the first field ends the walk (a page before it takes over); else the field stays.
     bool UpLeavesPage = false;
     // The value texts are shown at most one place longer than the field (its sign blank and the
     // places), so that a long computed text does not run into the unit behind the field.
     bool CutShownTexts = false;
     // The value of field f after an input, whatever key left it.
-    std::function<void(int f, float Value)> Store;
+    std::function<void(int f, float Value)> Store{};
     // The check of field f left with Down or Enter: true refuses the value and opens Reopen
     // (preset to f) next. The hook shows its own message, if any (ShowFieldMessage).
-    std::function<bool(int f, int& Reopen)> Refused;
+    std::function<bool(int f, int& Reopen)> Refused{};
     // Before each input of field f, when the field's text is to be set afresh (may be empty).
-    std::function<void(int f)> Opening;
+    std::function<void(int f)> Opening{};
 };
 
 enum class WalkEnd {
@@ -56,6 +56,22 @@ void FormPresets(std::span<const FormField> Fields, std::span<pc::Bytes> Texts);
 // field First on. Texts holds the value texts of the page's fields, in the order of the fields,
 // and keeps them as edited.
 WalkEnd WalkFormPage(const FormPage& Page, std::span<pc::Bytes> Texts, int First = 0);
+
+// One page of a form of several pages.
+struct FormPageWalk {
+    const FormPage& Page;
+    std::span<pc::Bytes> Texts;  // the value texts of the page's fields
+    int ResumeField;             // where the page opens when the page after it was left upwards
+};
+
+// The pages in turn, then the order data and the question whether to correct them. Up on the
+// first field of a page (UpLeavesPage) or out of the order number opens the page before at its
+// ResumeField; BackToLastField is 44 on that way back until the page opens. K takes the order
+// data again, or with CorrectFromFirstPage the first page from its first field. End in any field
+// of a page ends the form at once. OrderDataLeftUp runs the order-data form: true when it was
+// left upwards. Returns Accepted after H, else End.
+WalkEnd WalkFormPages(std::span<const FormPageWalk> Pages, const std::function<bool()>& OrderDataLeftUp,
+                      int16_t& BackToLastField, bool CorrectFromFirstPage = false);
 
 // Text at the message place of the field.
 void ShowFieldMessage(const FormField& Field, const pc::Bytes& Text);

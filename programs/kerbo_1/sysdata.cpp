@@ -88,26 +88,15 @@ void EnterSystemData(Program& p) {
                         [&](int f, float value) { Store(p, static_cast<Field>(f), value); },
                         [&](int f, int& reopen) { return Refused(p, f, reopen); },
                         {}};
-    for (;;) {
-        int first = FD1;
-        if (p.BackToLastField == 44) {
-            p.BackToLastField = 0;
-            first = FT;
-        }
-        if (WalkFormPage(page, p.FieldText, first) == WalkEnd::End) {
-            p.InputState = state::NoInput;
-            return;
-        }
-
+    const FormPageWalk pages[] = {{page, p.FieldText, FT}};
+    const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
         EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2));
-        if (nav == 1) {
-            p.BackToLastField = 44;
-            continue;
-        }
-
-        if (AskMainMenuOrCorrect()) return;
-    }
+        return nav == 1;
+    };
+    // K corrects the system data from their first field on
+    if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == WalkEnd::End)
+        p.InputState = state::NoInput;
 }
 
 }  // namespace kerbo_1

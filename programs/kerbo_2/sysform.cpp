@@ -1,6 +1,5 @@
 #include "kerbo_2/sysform.h"
 
-#include "kerbo_1/skeleton.h"
 #include "kerbo_2/orderform.h"
 
 namespace kerbo_2 {
@@ -19,30 +18,16 @@ void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, MenuS
                         Form.Refused,
                         {}};
 
-    for (;;) {
-        int first = 0;
-        if (BackToLastField == 44) {
-            BackToLastField = 0;
-            first = Form.ResumeField;
-        }
-        if (WalkFormPage(page, FieldText, first) == WalkEnd::End) {
-            State.InputState = state::NoInput;
-            Form.Derive();
-            return;
-        }
-
-        // the order data, again after every K
-        for (;;) {
-            int16_t nav = 2;
-            EnterOrderData(Order, nav, Form.SmallestDiameter());
-            if (nav == 1) break;
-            if (AskMainMenuOrCorrect()) {
-                Form.Derive();
-                return;
-            }
-        }
-        BackToLastField = 44;
-    }
+    const FormPageWalk pages[] = {{page, FieldText, Form.ResumeField}};
+    // the order data, again after every K
+    const auto orderDataLeftUp = [&] {
+        int16_t nav = 2;
+        EnterOrderData(Order, nav, Form.SmallestDiameter());
+        return nav == 1;
+    };
+    if (WalkFormPages(pages, orderDataLeftUp, BackToLastField) == WalkEnd::End)
+        State.InputState = state::NoInput;
+    Form.Derive();
 }
 
 }  // namespace kerbo_2

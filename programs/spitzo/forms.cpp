@@ -2,7 +2,6 @@
 #include <array>
 
 #include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/skeleton.h"
 #include "kerbo_5/orderdata.h"
 #include "spitzo/spitzo.h"
 
@@ -42,7 +41,7 @@ const FormText Page2Texts[] = {
 
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
-WalkEnd Page1(Program& p) {
+FormPage Page1(Program& p) {
     FormPage page;
     page.Title = pc::cp(Title);
     page.Texts = Page1Texts;
@@ -67,18 +66,16 @@ WalkEnd Page1(Program& p) {
             default: return false;
         }
     };
-    const int first = p.BackToLastField == 44 ? T_ : XP_;
-    p.BackToLastField = 0;
-    return WalkFormPage(page, std::span(p.FieldText, 6), first);
+    return page;
 }
 
-WalkEnd Page2(Program& p) {
+// Angle holds the value last entered, which the check takes.
+FormPage Page2(Program& p, float& angle) {
     FormPage page;
     page.Title = pc::cp(Title);
     page.Texts = Page2Texts;
     page.Fields = Page2Fields;
     page.UpLeavesPage = true;
-    float angle = 0;
     page.Store = [&](int f, float v) {
         // the turns about y are kept with the opposite sign
         float* const fields[] = {&p.PHI1, &p.PSI1, &p.PHI2, &p.PSI2};
@@ -86,20 +83,15 @@ WalkEnd Page2(Program& p) {
         angle = v;
     };
     page.Refused = [&](int, int&) { return !(angle >= -40 && angle <= 40); };
-    const int first = p.BackToLastField == 44 ? 3 : 0;
-    p.BackToLastField = 0;
-    return WalkFormPage(page, std::span(p.FieldText + 6, 4), first);
+    return page;
 }
 
-// Up when the order data were left upwards, else Accepted once H accepts them.
-WalkEnd OrderPage(Program& p) {
-    for (;;) {
-        int16_t Nav = 0;
-        // a thickness as large as the smaller diameter would leave no mean circle
-        kerbo_5::EnterOrderData(p, Nav, p.D2);
-        if (Nav == 1) return WalkEnd::Up;
-        if (AskMainMenuOrCorrect()) return WalkEnd::Accepted;
-    }
+// True when the order data were left upwards.
+bool OrderDataLeftUp(Program& p) {
+    int16_t Nav = 0;
+    // a thickness as large as the smaller diameter would leave no mean circle
+    kerbo_5::EnterOrderData(p, Nav, p.D2);
+    return Nav == 1;
 }
 
 }  // namespace
@@ -108,20 +100,11 @@ void EnterSystemData(Program& p) {
     p.InputState = state::InputCompleted;
     FormPresets(Page1Fields, std::span(p.FieldText, 6));
     p.Thickness = " 1";
-    int page = 1;
-    while (page <= 3) {
-        const WalkEnd w = page == 1 ? Page1(p) : page == 2 ? Page2(p) : OrderPage(p);
-        if (w == WalkEnd::End) {
-            p.InputState = state::NoInput;
-            break;
-        }
-        if (w == WalkEnd::Up) {
-            p.BackToLastField = 44;
-            --page;
-        } else {
-            ++page;
-        }
-    }
+    float angle = 0;
+    const FormPage page1 = Page1(p), page2 = Page2(p, angle);
+    const FormPageWalk pages[] = {{page1, std::span(p.FieldText, 6), T_}, {page2, std::span(p.FieldText + 6, 4), 3}};
+    if (WalkFormPages(pages, [&] { return OrderDataLeftUp(p); }, p.BackToLastField) == WalkEnd::End)
+        p.InputState = state::NoInput;
     // from here on mean diameters
     const float s = pc::numValue(p.Thickness);
     p.D1 = p.D1 - s;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "headless.h"
@@ -128,5 +129,73 @@ TEST(FieldWalk, LongTextsAreCutOnlyWhereThePageSaysSo) {
         hl::run([&] { WalkFormPage(page, texts); });
         EXPECT_EQ(hl::waits().front().text(6, 20, 7), c.shown) << c.cut;
         EXPECT_EQ(texts[1], " 123456") << c.cut;  // only the view is cut
+    }
+}
+
+namespace {
+
+// Two pages, A of the three fields above and B of one field, then the order data, whose way out
+// the case gives; the log holds every field opened ("A0") and every run of the order data ("O").
+struct Flow {
+    std::vector<std::string> log;
+    WalkEnd end = WalkEnd::Accepted;
+    int16_t backToLastField = 0;
+    hl::Result result;
+};
+
+const FormField BFields[] = {{10, 20, 4, "D : ....", " 4"}};
+
+Flow RunFlow(const Bytes& keys, std::vector<bool> orderLeftUp, bool correctFromFirstPage = false) {
+    Flow w;
+    std::array<Bytes, 3> textsA;
+    std::array<Bytes, 1> textsB;
+    FormPresets(Fields, textsA);
+    FormPresets(BFields, textsB);
+    FormPage a{"A", {}, Fields};
+    a.Opening = [&](int f) { w.log.push_back("A" + std::to_string(f)); };
+    FormPage b{"B", {}, BFields, true};
+    b.Opening = [&](int f) { w.log.push_back("B" + std::to_string(f)); };
+    const FormPageWalk pages[] = {{a, textsA, 2}, {b, textsB, 0}};
+    size_t orders = 0;
+    const auto orderData = [&] {
+        w.log.push_back("O");
+        return orders < orderLeftUp.size() && orderLeftUp[orders++];
+    };
+    hl::reset();
+    hl::keys(keys);
+    w.result = hl::run([&] { w.end = WalkFormPages(pages, orderData, w.backToLastField, correctFromFirstPage); });
+    return w;
+}
+
+}  // namespace
+
+TEST(FieldWalk, PagesThenOrderDataThenTheQuestion) {
+    const Bytes ThroughA = Times(3, Enter);
+    struct Case {
+        const char* what;
+        Bytes keys;
+        std::vector<bool> orderLeftUp;  // per run of the order data
+        bool correctFromFirstPage;
+        WalkEnd end;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"straight through", ThroughA + Enter + "H", {}, false, WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O"}},
+        {"Up on a later page opens the one before at its resume field", ThroughA + key::Up + Enter + Enter + "h", {},
+         false, WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "A2", "B0", "O"}},
+        {"Up out of the order data opens the last page", ThroughA + Enter + Enter + "H", {true}, false,
+         WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O", "B0", "O"}},
+        {"K takes the order data again", ThroughA + Enter + "xK" + "H", {}, false, WalkEnd::Accepted,
+         {"A0", "A1", "A2", "B0", "O", "O"}},
+        {"K corrects from the first page", ThroughA + Enter + "k" + ThroughA + Enter + "H", {}, true,
+         WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O", "A0", "A1", "A2", "B0", "O"}},
+        {"End on a later page ends the form", ThroughA + key::End, {}, false, WalkEnd::End, {"A0", "A1", "A2", "B0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Flow w = RunFlow(c.keys, c.orderLeftUp, c.correctFromFirstPage);
+        EXPECT_TRUE(w.result.returned);
+        EXPECT_EQ(w.end, c.end);
+        EXPECT_EQ(w.log, c.log);
+        EXPECT_EQ(w.backToLastField, 0);  // every way back was taken
     }
 }
