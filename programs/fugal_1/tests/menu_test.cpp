@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "program_fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 namespace {
 
@@ -119,3 +121,7 @@ TEST(MainMenu, MissingMenuProgramShowsTheErrorAndStaysUsable) {
 }
 
 }  // namespace
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<fugal_1::Program>(); fugal_1::MainMenu(*p); }));
+}

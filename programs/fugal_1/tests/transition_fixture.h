@@ -16,11 +16,11 @@
 namespace transition_test {
 
 namespace hl = pc::headless;
-using cut_test::At;
-using cut_test::LinesAfterReset;
-using cut_test::PrinterLines;
-using cut_test::Shows;
-using cut_test::Then;
+using kit::At;
+using kit::LinesAfterReset;
+using kit::PrinterLines;
+using kit::Shows;
+using kit::Then;
 
 // The form's values as typed: outside sizes, the thickness, the angles in degrees as entered.
 struct Typed {
@@ -57,7 +57,7 @@ inline void EnterValues(fugal_1::Program& p, const Typed& t) {
 
 // A fresh machine and a program with these values, on a colour display unless mono.
 inline fugal_1::Program Entered(const Typed& t, bool mono = false) {
-    hl::reset(mono);
+    freshStart(mono);
     fugal_1::Program p;
     InitDisplay(p.Menu.Display);
     p.Menu.PI = 3.1416f;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "transition_fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 using namespace transition_test;
 using pc::Bytes;
@@ -125,7 +127,7 @@ TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
 
 TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     fugal_2::Program p;
-    auto r = cut_test::RunWithoutPrograms(ComputePresets + "6" "x", [&] { fugal_2::MainMenu(p); });
+    auto r = kit::RunWithoutPrograms(ComputePresets + "6" "x", [&] { fugal_2::MainMenu(p); });
     EXPECT_TRUE(r.scriptExhausted);
     ExpectMenu(hl::screen());
     EXPECT_FLOAT_EQ(p.PI, 3.1416f);
@@ -223,4 +225,8 @@ TEST(Form, AThicknessThatLeavesNoSideIsRefused) {
     RunProgram(p, toThickness + Enter + Home + "1.5" + Enter + Enter + "H");
     EXPECT_EQ(p.ResultsReady, "99");
     EXPECT_FLOAT_EQ(p.A2, 0.5f);
+}
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<fugal_2::Program>(); fugal_2::MainMenu(*p); }));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "randomkeys.h"
+#include "testing.h"
 
 using namespace spitzo::test;
 
@@ -94,3 +96,7 @@ TEST(Menu, AFailedComputationWithdrawsTheResults) {
 }
 
 }  // namespace
+
+TEST(RandomKeys, Survive) {
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<spitzo::Program>(); spitzo::MainMenu(*p); }));
+}
