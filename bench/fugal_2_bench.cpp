@@ -14,6 +14,8 @@ void ComputeDevelopment(benchmark::State& state) {
     hl::reset();
     fugal_2::Program p;
     hl::run([&] {
+        p.PI = 3.1416f;
+        InitDisplay(p.Display);
         fugal_2::SetUp(p);
         fugal_2::AllocateResults(p);
     });

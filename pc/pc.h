@@ -1,73 +1,26 @@
 // The stand-in for the PC the programs were written for: text screen, graphics page, keyboard,
-// speaker, printer port, BIOS, DOS and the BASIC-style run-time helpers. One process-wide machine,
-// reached through plain functions. Texts are code page 437 byte strings throughout.
+// speaker, printer port, BIOS and DOS, beside the run-time helpers of runtime.h. One process-wide
+// machine, reached through plain functions. Texts are code page 437 byte strings throughout.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
-#include <variant>
+
+#include "runtime.h"
 
 namespace pc {
-
-using Bytes = std::string;  // code page 437 bytes
 
 // --- code page 437 -------------------------------------------------------------------------
 Bytes cp(const std::string& utf8);      // UTF-8 literal -> CP437 (unknown characters become '?')
 std::string utf8(const Bytes& cp437);   // CP437 -> UTF-8, every code drawn as its glyph
 const char* glyph(unsigned char code);  // UTF-8 glyph of one CP437 code
 
-// --- run-time errors -----------------------------------------------------------------------
-// Error numbers as the run time of the time gave them.
-enum : int {
-    ErrIllegalCall = 5,      // root of a negative number, bad screen position
-    ErrOverflow = 6,
-    ErrSubscript = 9,
-    ErrDivisionByZero = 11,
-    ErrDeviceFault = 25,     // printer not ready
-    ErrFileNotFound = 53,
-    ErrBadFileName = 64,
-};
-
-struct RunError {
-    int number;
-};
-[[noreturn]] void raise(int number);
-
 // The run is over (program started in place of this one, key script exhausted, terminal lost).
 // Not a RunError: no program handler may catch it.
 struct ProgramEnd {
     Bytes startedProgram;  // empty when the run ended for another reason
 };
-
-// --- BASIC-style helpers -------------------------------------------------------------------
-Bytes numText(float v);                 // " 12.5", "-3", " .5"; leading blank when not negative;
-                                        // error 6 for inf or NaN
-Bytes numItem(float v);                 // numText plus one trailing blank (a plain print item)
-float numValue(const Bytes& text);      // reads a number the way the field editor does (0 if none)
-int16_t cint(double v);                 // nearest whole number, halves to even; error 6 outside 16 bits
-long roundHalfEven(double v);           // the same without the 16-bit limit
-float intPart(float v);                 // whole part, rounded down (INT)
-float fixPart(float v);                 // whole part, towards zero (FIX)
-float sgn(float v);
-
-using UsingArg = std::variant<double, Bytes>;
-// Picture template: "#" digit, "." decimal point, "\  \" string field of that width, everything
-// else printed unchanged. Numbers are right-aligned; a number that does not fit is printed whole
-// behind "%". Exact halves at the last place round away from zero. A value beyond the single
-// range (inf and NaN too) is error 6.
-Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args);
-
-// Arithmetic that raises the run-time errors instead of giving inf or NaN.
-float fdiv(float a, float b);           // error 11 on b == 0, 6 on overflow
-double ddiv(double a, double b);
-float fsqrt(float x);                   // error 5 on x < 0
-float checked(float x);                 // error 6 when x is inf or NaN
-double checked(double x);
-float facos(float x);                   // error 5 outside [-1, 1]
-float fasin(float x);
-float ftan(float x);                    // error 6 where the tangent overflows
 
 // --- text screen ---------------------------------------------------------------------------
 constexpr int Rows = 25, Cols = 80;

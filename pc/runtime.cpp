@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "pc.h"
+#include "runtime.h"
 
 namespace pc {
 

@@ -77,7 +77,7 @@ void BuildModel(Program& p) {
     }
 
     // fan k runs from corner k to circle points (k - 1) T/4 .. k T/4; its ray i ends at circle
-    // point i - (k - 1)
+    // point i - (k - 1). The bounds are set here, for this T, before the fan angles run over them.
     for (int k = 1; k <= 4; ++k) {
         p.FirstRay[k] = static_cast<int16_t>((k - 1) * (T / 4 + 1));
         p.LastRay[k] = static_cast<int16_t>(p.FirstRay[k] + T / 4);

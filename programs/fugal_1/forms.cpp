@@ -5,7 +5,7 @@
 
 #include "fugal_1/fugal_1.h"
 #include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_5/orderdata.h"
 #include "kerbo_1/skeleton.h"
 
 namespace fugal_1 {
@@ -107,7 +107,7 @@ void EnterSystemData(Program& p) {
         } else {
             int16_t nav = 2;
             // a thickness must be thinner than each of A, B and D, as typed
-            EnterOrderData(p.Order, nav, p.Menu.InputState, std::min({p.A, p.B, p.D}), OrderFormVariant{11, false});
+            kerbo_5::EnterOrderData(p.Order, nav, std::min({p.A, p.B, p.D}));
             if (nav == 1) {
                 p.BackToLastField = 44;
                 step = Page2;

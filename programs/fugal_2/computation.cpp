@@ -8,9 +8,7 @@
 namespace fugal_2 {
 
 void SetUp(Program& p) {
-    p.PI = 3.1416f;
-    InitDisplay(p.Display);
-    p.InputState = state::NoInput;
+    p.FormFeed = 12;
     p.SegmentCount = 6;
 }
 
@@ -44,8 +42,9 @@ void ComputeDevelopment(Program& p) {
     DrawHalfBlockFrame();
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
     UnfoldTransition(p);
-    kerbo_2::SplitIntoHalves(p.Curve1, p.SegmentCount, p.HalfLast, p.HalfX1, p.HalfY1);
-    kerbo_2::SplitIntoHalves(p.Curve2, p.SegmentCount, p.HalfLast, p.HalfX2, p.HalfY2);
+    if (!kerbo_2::SplitIntoHalves(p.Curve1, p.SegmentCount, p.HalfLast, p.HalfX1, p.HalfY1) ||
+        !kerbo_2::SplitIntoHalves(p.Curve2, p.SegmentCount, p.HalfLast, p.HalfX2, p.HalfY2))
+        kerbo_2::StopOnUnevenHalves(p.SegmentCount);
     // along rectangle 2, back along rectangle 1, closed over the half's first ray
     const int16_t M = p.HalfLast;
     p.OutlineLast = static_cast<int16_t>(2 * M + 2);

@@ -5,7 +5,7 @@
 #include "fugal_2/fugal_2.h"
 #include "kerbo_1/fieldwalk.h"
 #include "kerbo_1/skeleton.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_5/orderdata.h"
 
 namespace fugal_2 {
 
@@ -117,8 +117,7 @@ void EnterSystemData(Program& p) {
         case Step::Order: {
             int16_t nav = 2;
             // a thickness as large as the smallest side would leave no mean size
-            Bytes unused;
-            EnterOrderData(p, nav, unused, std::min({p.A1, p.B1, p.A2, p.B2}), OrderFormVariant{11, false});
+            kerbo_5::EnterOrderData(p, nav, std::min({p.A1, p.B1, p.A2, p.B2}));
             if (nav == 1) {
                 step = Step::Page2;
                 first = Page2Count - 1;

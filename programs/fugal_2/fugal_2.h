@@ -61,7 +61,7 @@ void AllocateResults(Program& p);
 
 // The program body: the banner, then the menu over and over.
 [[noreturn]] void MainMenu(Program& p);
-// The start values after the program data were cleared: pi, segment count, no usable input.
+// The program's own start values, beside those of every program's start and clearing.
 void SetUp(Program& p);
 void ClearProgramData(Program& p);
 // The two pages of the system data, the order data and the K/H question; InputState "77" when

@@ -20,10 +20,7 @@ void MainMenu(Program& p) {
     b.MenuProgram = "lenkpult.exe";
     b.PicturesFirst = false;
     b.ClearProgramData = [&] { ClearProgramData(p); };
-    b.SetUp = [&] {
-        p.FormFeed = 12;
-        p.SegmentCount = 6;
-    };
+    b.SetUp = [&] { SetUp(p); };
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
         if (p.ArraysReady != 99) AllocateResults(p);

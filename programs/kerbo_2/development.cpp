@@ -133,13 +133,15 @@ void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2
         const float Qz = std::cos(th) * r2nd + C2z;
         const float Px = w.Rim3.x(i), Py = w.Rim3.y(i), Pz = w.Rim3.z(i);
         float Sx, Sy, Sz;
+        // only told: a main body that widens upwards is still cut
+        if (D2 > D1) pc::printLine("Fehler:rk2>rk1 !!!!");
         IntersectMainBody(D1, D2, L, Px, Py, Pz, Qx, Qy, Qz, Sx, Sy, Sz, Err, Choose);
         if (Err == NoDevelopment) return;
         // a generator that reaches past the apex of the branch cone crosses its neighbours
         const float dx = Qx - Px, dy = Qy - Py, dz = Qz - Pz;
         const float along = pc::fdiv((Sx - Px) * dx + (Sy - Py) * dy + (Sz - Pz) * dz, dx * dx + dy * dy + dz * dz);
         if (!(rS + along * (r2nd - rS) > 0)) {
-            ShowNoDevelopment(Err);
+            Err = NoDevelopment;
             return;
         }
         w.Cut3.x(i) = Sx;
@@ -185,8 +187,9 @@ void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2
 
 void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const DisplayProfile& Display,
                TwoHalves& r) {
-    SplitIntoHalves(Cut, T, r.HalfLast, r.CutHalfX, r.CutHalfY);
-    SplitIntoHalves(Rim, T, r.HalfLast, r.RimHalfX, r.RimHalfY);
+    if (!SplitIntoHalves(Cut, T, r.HalfLast, r.CutHalfX, r.CutHalfY) ||
+        !SplitIntoHalves(Rim, T, r.HalfLast, r.RimHalfX, r.RimHalfY))
+        StopOnUnevenHalves(T);
     // along the rim, back along the cut curve, closed along the half's first generator
     const int16_t M = r.HalfLast;
     r.OutlineLast = static_cast<int16_t>(2 * M + 2);
@@ -203,6 +206,24 @@ void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const 
     SplitHalfOutline(r.Outline2, 2, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
 }
 
+void ShowNoDevelopment() {
+    pc::cls();
+    pc::printAt(12, 20, pc::cp("Keine geschlossene Abwicklung möglich !!!"));
+    pc::printAt(13, 20, pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
+    pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
+    while (pc::inkey().empty()) {
+    }
+}
+
+void StopOnUnevenHalves(int16_t N) {
+    pc::printLine(pc::cp(" Datenfeld läßt sich nicht in gleichgroße Blöcke teilen"));
+    // the point count and the two halves asked for
+    pc::Bytes second = " Feldelemente = " + pc::numItem(static_cast<float>(N) + 1);
+    second += pc::Bytes(14 - second.size() % 14, ' ');
+    pc::printLine(second + pc::cp("Anzahl der Blöcke = ") + pc::numItem(2));
+    throw pc::ProgramEnd{};
+}
+
 bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
                         float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
                         const RootChoice& Choose) {
@@ -211,7 +232,10 @@ bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, f
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
     int16_t Err = 0;
     BuildStripDevelopment(Xc, Yc, Zc, D1, D2, L, DZ, BETA, ALPHA, T, PI, Err, r, Choose);
-    if (Err == NoDevelopment) return true;
+    if (Err == NoDevelopment) {
+        ShowNoDevelopment();
+        return true;
+    }
     if (T % 2 != 0) pc::print(" **** Teilung nicht durch 2 teilbar ****");
 
     FitHalves(r.CutPoints, r.RimPoints, T, Display, r);

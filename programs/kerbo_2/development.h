@@ -78,12 +78,19 @@ void LayStrips(int16_t n, CornerTable& StripX, CornerTable& StripY, float FirstR
 void UnrollStrips(StripWork& w, float PI);
 
 // Builds the model in space, cuts it with the main body and unrolls it; fills CutPoints,
-// RimPoints, ChordLen, Ray, TL and A, and turns ALPHA and BETA into radians in place.
+// RimPoints, ChordLen, Ray, TL and A, and turns ALPHA and BETA into radians in place. Err = 33
+// when a generator gives no closed development; nothing is shown then.
 void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
                            float& BETA, float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
                            const RootChoice& Choose = LargestRootNotAboveR1);
 
-// The whole computation; true when it ended with no closed development (nothing else is filled).
+// The message of a branch that gives no closed development, then a key.
+void ShowNoDevelopment();
+// Curves of N divisions that cannot be halved: the message at the cursor, and the program ends.
+[[noreturn]] void StopOnUnevenHalves(int16_t N);
+
+// The whole computation; true when it ended with no closed development (nothing else is filled
+// and the message has been shown).
 bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
                         float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
                         const RootChoice& Choose = LargestRootNotAboveR1);

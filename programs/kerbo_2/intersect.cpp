@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pc.h"
+#include "runtime.h"
 #include "kerbo_2/vector.h"
 
 namespace kerbo_2 {
@@ -72,10 +72,23 @@ void LineAxisClosest(float Px, float Py, float Pz, float Qx, float Qy, float Qz,
     Cz = pc::checked(Pz + s * dz);
 }
 
+namespace {
+
+// +1 when P lies ahead of C along the line's direction d, -1 when behind; P at C itself (no
+// horizontal distance between them) is the division by zero of the slope towards P.
+float SideOfP(float Px, float Pz, float Cx, float Cz, float dx, float dz) {
+    if (Px == Cx && Pz == Cz) pc::raise(pc::ErrDivisionByZero);
+    return (Px - Cx) * dx + (Pz - Cz) * dz > 0 ? 1.0f : -1.0f;
+}
+
+}  // namespace
+
 void LineAxisSetup(float Px, float Py, float Pz, float Qx, float Qy, float Qz, float& dx, float& dy, float& dz,
                    float& Cx, float& Cy, float& Cz, float& m, float& Dist) {
     LineAxisClosest(Px, Py, Pz, Qx, Qy, Qz, dx, dy, dz, Cx, Cy, Cz, Dist);
-    m = pc::fdiv(Py - Cy, pc::fsqrt((Px - Cx) * (Px - Cx) + (Pz - Cz) * (Pz - Cz)));
+    // The rise (Py - Cy) over the horizontal distance from C to P, taken from the direction: when
+    // P lies near C horizontally, the rounding of C would dominate the difference of the two.
+    m = SideOfP(Px, Pz, Cx, Cz, dx, dz) * pc::fdiv(dy, pc::fsqrt(dx * dx + dz * dz));
 }
 
 std::optional<float> LargestRootNotAboveR1(const RootCandidates& c) {
@@ -85,20 +98,9 @@ std::optional<float> LargestRootNotAboveR1(const RootCandidates& c) {
     return t;
 }
 
-void ShowNoDevelopment(int16_t& Err) {
-    pc::cls();
-    pc::printAt(12, 20, pc::cp("Keine geschlossene Abwicklung möglich !!!"));
-    pc::printAt(13, 20, pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
-    pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-    while (pc::inkey().empty()) {
-    }
-    Err = NoDevelopment;
-}
-
 void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz, float Qx, float Qy, float Qz,
                        float& Sx, float& Sy, float& Sz, int16_t& Err, const RootChoice& Choose) {
-    const float R1 = D1 / 2, R2 = D2 / 2;
-    if (R2 > R1) pc::printLine("Fehler:rk2>rk1 !!!!");
+    const float R1 = D1 / 2;
     const float tanDelta = std::tan(std::atan(pc::fdiv(D1 - D2, L * 2)));
     float dx, dy, dz, Cx, Cy, Cz, m, Dist;
     LineAxisSetup(Px, Py, Pz, Qx, Qy, Qz, dx, dy, dz, Cx, Cy, Cz, m, Dist);
@@ -109,23 +111,25 @@ void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz
     float count, X1, X2;
     SolveQuadratic(f * f - 1, 2 * e * f, e * e - Dist * Dist, count, X1, X2);
     if (count != 1 && count != 2) {
-        ShowNoDevelopment(Err);
+        Err = NoDevelopment;
         return;
     }
-    // the horizontal unit vector from C towards P, whichever way the line runs in x
+    // the horizontal unit vector from C towards P, whichever way the line runs in x, taken from
+    // the direction (P may lie too near C for their difference to give it)
     const float h = pc::fsqrt((Px - Cx) * (Px - Cx) + (Pz - Cz) * (Pz - Cz));
-    const float ux = pc::fdiv(Px - Cx, h), uz = pc::fdiv(Pz - Cz, h);
-    const float forward = dx * ux + dz * uz > 0 ? 1.0f : -1.0f;
+    const float side = SideOfP(Px, Pz, Cx, Cz, dx, dz), hd = pc::fsqrt(dx * dx + dz * dz);
+    const float ux = side * pc::fdiv(dx, hd), uz = side * pc::fdiv(dz, hd);
+    const float forward = side;  // from P towards Q the line runs along d
     const std::optional<float> t = Choose(RootCandidates{X1, X2, R1, tanDelta, Cy, m, Dist, h, forward});
     if (!t) {
-        ShowNoDevelopment(Err);
+        Err = NoDevelopment;
         return;
     }
     const float x = pc::checked(Cx + *t * ux), y = pc::checked(Cy + *t * m), z = pc::checked(Cz + *t * uz);
     // a cut behind the rim is no branch
     const float ahead = (x - Px) * dx + (y - Py) * dy + (z - Pz) * dz;
     if (!(ahead > 0)) {
-        ShowNoDevelopment(Err);
+        Err = NoDevelopment;
         return;
     }
     Sx = x;

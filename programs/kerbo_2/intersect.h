@@ -35,13 +35,10 @@ using RootChoice = std::function<std::optional<float>(const RootCandidates&)>;
 // The round main pipe: the largest root not above R1, else 0 (the closest point itself).
 std::optional<float> LargestRootNotAboveR1(const RootCandidates& c);
 
-// S on the line PQ, ahead of P, and on the main body. Err = 33 when there is none, after the
-// message and a key; otherwise Err keeps the caller's value.
+// S on the line PQ, ahead of P, and on the main body. Err = 33 when there is none (the caller
+// tells the user); otherwise Err keeps the caller's value.
 void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz, float Qx, float Qy, float Qz,
                        float& Sx, float& Sy, float& Sz, int16_t& Err,
                        const RootChoice& Choose = LargestRootNotAboveR1);
-
-// The message of a branch that gives no closed development; waits for a key, sets Err = 33.
-void ShowNoDevelopment(int16_t& Err);
 
 }  // namespace kerbo_2

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pc.h"
+#include "runtime.h"
 
 namespace kerbo_2 {
 

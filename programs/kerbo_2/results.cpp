@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kerbo_1/frames.h"
+#include "kerbo_1/skeleton.h"
 #include "kerbo_2/segment_header.h"
 #include "shared.h"
 
@@ -18,23 +19,15 @@ void NewPage() {
     DrawHalfBlockFrame();
 }
 
-// Lines first..last on rows 9 to 20 of pages that each begin with Head; a full page waits for a key.
-void ListPages(int first, int last, const std::function<void()>& Head, const std::function<void(int, int)>& Line) {
-    NewPage();
-    Head();
-    int k0 = first;
-    for (int j = first; j <= last; ++j) {
-        const int row = 9 + j - k0;
-        Line(j, row);
-        if (row == 20 && j < last) {
-            pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-            while (pc::inkey().empty()) {
-            }
-            k0 = j + 1;
+// Lines 0..last on rows 9 to 20 of pages that each begin with Head; a full page waits for a key.
+void ListPages(int last, const std::function<void()>& Head, const std::function<void(int, int)>& Line) {
+    ListInPages(
+        last, 9,
+        [&] {
             NewPage();
             Head();
-        }
-    }
+        },
+        Line);
 }
 
 // The pair of division numbers of ray q: a generator q/2, q/2 or a diagonal between two divisions.
@@ -44,7 +37,7 @@ double RayTo(int q) { return q % 2 == 0 ? q / 2 : (q + 1) / 2; }
 void ShowCoordinates(const TwoHalves& r, int16_t h) {
     const int M = r.HalfLast;
     ListPages(
-        0, M,
+        M,
         [&] {
             ShowSegmentHeader(h);
             pc::printAt(5, 22, "*  Abwicklungskoord. der " + pc::cp(ScreenHalfNames[h - 1]) + " *");
@@ -61,7 +54,7 @@ void ShowCoordinates(const TwoHalves& r, int16_t h) {
 
 void ShowRays(const HalfLists& l, int16_t T, int16_t h) {
     ListPages(
-        0, T,
+        T,
         [&] {
             ShowSegmentHeader(h);
             pc::printAt(5, 23, pc::cp("       * Strahlenlängen der *"));

@@ -5,16 +5,9 @@
 
 namespace kerbo_2 {
 
-void SplitIntoHalves(const PlanePoints& Src, int16_t N, int16_t& HalfLast, HalfTable& XH, HalfTable& YH) {
+bool SplitIntoHalves(const PlanePoints& Src, int16_t N, int16_t& HalfLast, HalfTable& XH, HalfTable& YH) {
     const float M = static_cast<float>(N) / 2;
-    if (M != std::floor(M)) {
-        pc::printLine(pc::cp(" Datenfeld läßt sich nicht in gleichgroße Blöcke teilen"));
-        // the point count and the two halves asked for
-        pc::Bytes second = " Feldelemente = " + pc::numItem(static_cast<float>(N) + 1);
-        second += pc::Bytes(14 - second.size() % 14, ' ');
-        pc::printLine(second + pc::cp("Anzahl der Blöcke = ") + pc::numItem(2));
-        throw pc::ProgramEnd{};
-    }
+    if (M != std::floor(M)) return false;
     const int m = N / 2;
     for (int h = 1; h <= 2; ++h) {
         for (int j = 0; j <= m; ++j) {
@@ -24,6 +17,7 @@ void SplitIntoHalves(const PlanePoints& Src, int16_t N, int16_t& HalfLast, HalfT
         }
     }
     HalfLast = static_cast<int16_t>(m);
+    return true;
 }
 
 void RotatePolygon(const PlanePoints& Src, int16_t N, float Cx, float Cy, float Angle, PlanePoints& Dst) {

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "pc.h"
 #include "kerbo_2/points.h"
+#include "runtime.h"
 
 namespace kerbo_2 {
 
-// Half 1 gets points 0..N/2, half 2 points N/2..N (both hold the middle point). An odd N stops
-// the program with a message.
-void SplitIntoHalves(const PlanePoints& Src, int16_t N, int16_t& HalfLast, HalfTable& XH, HalfTable& YH);
+// Half 1 gets points 0..N/2, half 2 points N/2..N (both hold the middle point). False for an odd
+// N, which cannot be halved; nothing is written then.
+[[nodiscard]] bool SplitIntoHalves(const PlanePoints& Src, int16_t N, int16_t& HalfLast, HalfTable& XH, HalfTable& YH);
 // Points 0..N turned about (Cx, Cy) by minus Angle (radians); Dst may be Src.
 void RotatePolygon(const PlanePoints& Src, int16_t N, float Cx, float Cy, float Angle, PlanePoints& Dst);
 // Area inside the closed outline 0..N.

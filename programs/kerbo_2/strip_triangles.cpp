@@ -1,6 +1,6 @@
 #include "kerbo_2/strip_triangles.h"
 
-#include "pc.h"
+#include "runtime.h"
 #include "kerbo_2/vector.h"
 
 namespace kerbo_2 {

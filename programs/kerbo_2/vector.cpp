@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pc.h"
+#include "runtime.h"
 
 namespace kerbo_2 {
 

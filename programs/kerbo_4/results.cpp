@@ -64,24 +64,14 @@ void ValuePage(const Program& p) {
 
 // Lists points 0..last, 13 to a page (rows 8 to 20), a key between the pages.
 void TablePages(int last, const std::function<void()>& heading, int col, const std::function<Bytes(int)>& line) {
-    int first = 0;
-    for (;;) {
-        pc::cls();
-        DrawHalfBlockFrame();
-        heading();
-        bool more = false;
-        for (int i = first; i <= last; ++i) {
-            int row = 8 - first + i;
-            pc::printAt(row, col, line(i));
-            if (row == 20 && i < last) {
-                first = i + 1;
-                more = true;
-                break;
-            }
-        }
-        if (!more) return;
-        WaitForPageKey();
-    }
+    ListInPages(
+        last, 8,
+        [&] {
+            pc::cls();
+            DrawHalfBlockFrame();
+            heading();
+        },
+        [&](int i, int row) { pc::printAt(row, col, line(i)); });
 }
 
 double D(int i) { return static_cast<double>(i); }

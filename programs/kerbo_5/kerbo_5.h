@@ -60,7 +60,17 @@ struct Kerbo5 {
     int16_t OutlineCount = 0;
     Model M;
     Halves H;
+    // The form's value texts, in the order of its fields, and its way back from the order data.
+    std::array<pc::Bytes, 10> FieldText;
+    int16_t BackToLastField = 0;
+    pc::Bytes InputStateBeforeForm;  // restored when the computation fails
 };
+
+// The system-data form, its order-data form and the K/H question; on H the thickness is taken
+// off and InputState says the input is complete. End clears all program data.
+void EnterSystemData(Kerbo5& p);
+// The program: its menu over and over until choice 6.
+[[noreturn]] void MainMenu(Kerbo5& p);
 
 // The computation: the model in space, its bend angles and the developed halves. A geometry that
 // cannot be built ends in a run-time error.

@@ -3,6 +3,7 @@
 
 #include "kerbo_1/fieldwalk.h"
 #include "kerbo_1/skeleton.h"
+#include "kerbo_5/orderdata.h"
 #include "spitzo/spitzo.h"
 
 namespace spitzo {
@@ -42,7 +43,10 @@ const FormText Page2Texts[] = {
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
 WalkEnd Page1(Program& p) {
-    FormPage page{pc::cp(Title), Page1Texts, Page1Fields};
+    FormPage page;
+    page.Title = pc::cp(Title);
+    page.Texts = Page1Texts;
+    page.Fields = Page1Fields;
     page.Store = [&](int f, float v) {
         float* const fields[] = {&p.XP, &p.YP, &p.ZP, &p.D1, &p.D2};
         if (f == T_) p.T = pc::cint(pc::intPart(v));
@@ -69,7 +73,10 @@ WalkEnd Page1(Program& p) {
 }
 
 WalkEnd Page2(Program& p) {
-    FormPage page{pc::cp(Title), Page2Texts, Page2Fields};
+    FormPage page;
+    page.Title = pc::cp(Title);
+    page.Texts = Page2Texts;
+    page.Fields = Page2Fields;
     page.UpLeavesPage = true;
     float angle = 0;
     page.Store = [&](int f, float v) {
@@ -86,13 +93,10 @@ WalkEnd Page2(Program& p) {
 
 // Up when the order data were left upwards, else Accepted once H accepts them.
 WalkEnd OrderPage(Program& p) {
-    OrderFormVariant transition;
-    transition.OrderNoWidth = 11;
-    transition.EmptyThicknessEndsInput = false;
     for (;;) {
         int16_t Nav = 0;
         // a thickness as large as the smaller diameter would leave no mean circle
-        EnterOrderData(p, Nav, p.InputState, p.D2, transition);
+        kerbo_5::EnterOrderData(p, Nav, p.D2);
         if (Nav == 1) return WalkEnd::Up;
         if (AskMainMenuOrCorrect()) return WalkEnd::Accepted;
     }

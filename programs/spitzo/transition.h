@@ -54,10 +54,6 @@ void ConeStripAngles(int16_t N, float PI, float& S1, float& S2, RealTable& Ang1,
 // Generators for the larger mean circumference: one per 20 mm, at most 100, a multiple of T.
 int16_t GeneratorCount(float D1, float D2, int16_t T, float PI);
 
-// Lays strips 1..N-1 (StripX, StripY) onto the developed generator that the strip before left in
-// the plane, from generator 0 along +x: DevX1 .. DevY2 of generators 0..N.
-void ChainStrips(UnfoldWork& w);
-
 // Builds both circles in space, lays the strips flat one after the other and samples the
 // divisions: Curve1, Curve2, Ray, TL1, TL2. Turns the four angles into radians.
 void UnfoldConeTransition(Transition& c, float PI);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "kerbo_2/development.h"
 #include "kerbo_2/vector.h"
 #include "spitzo/transition.h"
 
@@ -43,7 +44,7 @@ void BuildCircle(SpacePoints& C, int16_t N, float R, float a, float b, float cx,
 // two triangles split by its diagonal from circle-1 point j to circle-2 point j + 1; a strip
 // between circles turned differently is twisted, and its chord angle on circle 1 belongs to
 // another plane than its diagonal, so corner 1 is placed from the true lengths instead.
-void LayStrip(UnfoldWork& w, int j) {
+void StripCorners(UnfoldWork& w, int j) {
     const float G = w.GenLen(j), G1 = w.GenLen(j + 1);
     const float x2 = G + w.S2 * std::cos(w.Ang2(j)), y2 = w.S2 * std::sin(w.Ang2(j));
     const float d2 = x2 * x2 + y2 * y2, d = pc::fsqrt(d2);
@@ -60,24 +61,6 @@ void LayStrip(UnfoldWork& w, int j) {
 }
 
 }  // namespace
-
-void ChainStrips(UnfoldWork& w) {
-    w.DevX1(0) = 0;
-    w.DevY1(0) = 0;
-    w.DevX2(0) = w.GenLen(0);
-    w.DevY2(0) = 0;
-    for (int k = 1; k <= w.N; ++k) {
-        // the direction of the generator from its curve-1 end, whichever way it points
-        const float th = std::atan2(w.DevY2(k - 1) - w.DevY1(k - 1), w.DevX2(k - 1) - w.DevX1(k - 1));
-        float a1, b1, a2, b2, z;
-        kerbo_2::RotatePoint(w.StripX(k, 1), w.StripY(k, 1), 0, 0, th, a1, b1, z);
-        kerbo_2::RotatePoint(w.StripX(k, 2), w.StripY(k, 2), 0, 0, th, a2, b2, z);
-        w.DevX1(k) = w.DevX1(k - 1) + a1;
-        w.DevY1(k) = w.DevY1(k - 1) + b1;
-        w.DevX2(k) = w.DevX1(k - 1) + a2;
-        w.DevY2(k) = w.DevY1(k - 1) + b2;
-    }
-}
 
 int16_t GeneratorCount(float D1, float D2, int16_t T, float PI) {
     if (T <= 0) pc::raise(pc::ErrDivisionByZero);
@@ -116,8 +99,9 @@ void UnfoldConeTransition(Transition& c, float PI) {
         w.GenLen(k) = pc::fsqrt(dx * dx + dy * dy + dz * dz);
     }
     ConeStripAngles(N, PI, w.S1, w.S2, w.Ang1, w.Ang2, w.Circle1, w.Circle2);
-    for (int j = 0; j < N; ++j) LayStrip(w, j);
-    ChainStrips(w);
+    for (int j = 0; j < N; ++j) StripCorners(w, j);
+    // each strip turned onto the generator the one before left in the plane, whichever way it points
+    kerbo_2::LayStrips(N, w.StripX, w.StripY, w.GenLen(0), w.DevX1, w.DevY1, w.DevX2, w.DevY2, PI);
 
     for (int k = 0; k <= c.T; ++k) {
         c.Curve1.x(k) = w.DevX1(k * w.m);

@@ -72,13 +72,17 @@ TEST(SystemForm, RefusedValuesReopenTheField) {
         fugal_1::Program p, stopped;
         const pc::Bytes before = "1" + Times(c.field, Enter) + Home + c.refused + Enter;
         RunProgram(stopped, before);
-        if (c.message[0]) EXPECT_TRUE(Shows(hl::screen(), c.row, c.col, c.message)) << c.name;
+        if (c.message[0]) {
+            EXPECT_TRUE(Shows(hl::screen(), c.row, c.col, c.message)) << c.name;
+        }
         pc::Bytes keys = before + Home + good[c.field] + Enter;
         for (int f = c.field + 1; f < 11; ++f) keys += Enter;
         RunProgram(p, keys + TakeOrderData + "H");
         EXPECT_EQ(p.Menu.ResultsReady, "99") << c.name;
         EXPECT_EQ(p.FieldText[c.field], pc::numText(pc::numValue(good[c.field]))) << c.name;
-        if (c.message[0]) EXPECT_TRUE(Shows(hl::screen(), 2, 15, "Programm")) << c.name;
+        if (c.message[0]) {
+            EXPECT_TRUE(Shows(hl::screen(), 2, 15, "Programm")) << c.name;
+        }
     }
 }
 
@@ -163,6 +167,8 @@ TEST(OrderForm, ThicknessChecked) {
         {"21", {}, "21", Enter, true},
         {"20", {}, "20", Enter, false},
         {"21 and End", {}, "21", End, true},
+        {"cleared", {}, "", Enter, true},
+        {"cleared and End", {}, "", End, true},
         {"as thick as B", {.B = "15"}, "15", Enter, true},
         {"thinner than D", {.D = "15"}, "14", Enter, false},
     };

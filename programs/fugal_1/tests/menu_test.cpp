@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "program_fixture.h"
 #include "randomkeys.h"
-#include "testing.h"
 
 namespace {
 
@@ -120,8 +120,8 @@ TEST(MainMenu, MissingMenuProgramShowsTheErrorAndStaysUsable) {
     ExpectMenu(hl::screen());
 }
 
-}  // namespace
-
 TEST(RandomKeys, Survive) {
     EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<fugal_1::Program>(); fugal_1::MainMenu(*p); }));
 }
+
+}  // namespace

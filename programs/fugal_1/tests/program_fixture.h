@@ -30,6 +30,7 @@ inline pc::Bytes OrderKeys(const Fields& f) {
 inline pc::Bytes ComputeWith(const Fields& f = {}) { return "1" + FieldKeys(f) + OrderKeys(f) + "H"; }
 
 inline hl::Result RunProgram(fugal_1::Program& p, const pc::Bytes& keys, bool mono = false) {
+    freshStart(mono);
     return RunFresh(keys, mono, [&] { fugal_1::MainMenu(p); });
 }
 

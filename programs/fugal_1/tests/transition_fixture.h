@@ -11,6 +11,7 @@
 
 #include "fugal_1/fugal_1.h"
 #include "headless.h"
+#include "testing.h"
 #include "kerbo_2/tests/cut_fixture.h"
 
 namespace transition_test {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "transition_fixture.h"
+#include <memory>
+
 #include "randomkeys.h"
 #include "testing.h"
+#include "transition_fixture.h"
 
 using namespace transition_test;
 using pc::Bytes;
@@ -225,6 +227,10 @@ TEST(Form, AThicknessThatLeavesNoSideIsRefused) {
     RunProgram(p, toThickness + Enter + Home + "1.5" + Enter + Enter + "H");
     EXPECT_EQ(p.ResultsReady, "99");
     EXPECT_FLOAT_EQ(p.A2, 0.5f);
+    // End in the order number does not leave the form with that thickness either
+    RunProgram(p, "1" + Times(5, Enter) + Home + "2" + Enter + Times(5, Enter) + End);
+    EXPECT_TRUE(IsOrderForm(hl::screen()));
+    EXPECT_EQ(hl::screen().cursorRow, 7);
 }
 
 TEST(RandomKeys, Survive) {

@@ -51,6 +51,8 @@ inline void Compute(fugal_2::Program& p, const Input& in, bool mono = false) {
     freshStart(mono);
     hl::run([&] {
         fugal_2::ClearProgramData(p);
+        p.PI = 3.1416f;
+        InitDisplay(p.Display);
         fugal_2::SetUp(p);
         Store(p, in);
         fugal_2::AllocateResults(p);

@@ -20,6 +20,7 @@ constexpr float Pi = 3.1415926f;
 struct Branch {
     float D1 = 410, DZ = 222, LS = 500, VS = 0, BETA = 10, ALPHA = 80, Thickness = 2;
     int16_t T = 24;
+    float D2Above = 0;  // how much wider than D1 the main body is at its far end
 };
 
 struct Outcome {
@@ -48,7 +49,7 @@ Outcome Compute(const Branch& b, const pc::Bytes& keys = "") {
     u.Zc = b.VS;
     u.DZ = b.DZ - b.Thickness;
     u.D1 = b.D1 - b.Thickness;
-    u.D2 = u.D1;
+    u.D2 = u.D1 + b.D2Above;
     u.BETA = b.BETA;
     u.ALPHA = b.ALPHA;
     u.T = b.T;
@@ -331,6 +332,24 @@ TEST(Development, NoClosedDevelopment) {
         EXPECT_EQ(u.r.Sheet1, "") << c.why;
         EXPECT_EQ(u.r.SX, 0) << c.why;
         EXPECT_EQ(u.r.OutlineLast, 0) << c.why;
+    }
+}
+
+TEST(Development, WideningMainBodyIsToldAndStillDeveloped) {
+    struct Case {
+        float above;
+        bool told;
+    } cases[] = {{0, false}, {2, true}};
+    for (const auto& c : cases) {
+        Branch b;
+        b.D2Above = c.above;
+        Outcome u = Compute(b);
+        EXPECT_FALSE(u.failed) << c.above;
+        EXPECT_EQ(u.error, 0) << c.above;
+        bool told = false;
+        for (int row = 1; row <= 25; ++row) told |= hl::screen().text(row, 1, 19) == "Fehler:rk2>rk1 !!!!";
+        EXPECT_EQ(told, c.told) << c.above;
+        EXPECT_FALSE(u.r.Sheet1.empty()) << c.above;
     }
 }
 

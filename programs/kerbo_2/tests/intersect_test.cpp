@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "headless.h"
+#include "kerbo_2/development.h"
 #include "kerbo_2/intersect.h"
 
 using namespace kerbo_2;
@@ -186,22 +187,32 @@ TEST(IntersectMainBody, MissesAndCutsBehindTheRimAreNoDevelopment) {
         EXPECT_TRUE(r.returned);
         EXPECT_EQ(h.err, NoDevelopment) << c.P[0] << " " << c.Q[0];
         EXPECT_EQ(h.S[0], -1);  // S is not written
-        auto s = hl::screen();
-        EXPECT_EQ(s.text(12, 20, 41), pc::cp("Keine geschlossene Abwicklung möglich !!!"));
-        EXPECT_EQ(s.text(13, 20, 38), pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
-        EXPECT_EQ(s.text(23, 30, 21), pc::cp("Bitte Taste drücken !"));
-        EXPECT_EQ(hl::waits().size(), 1u);  // the key was taken
+        // the caller tells the user: nothing drawn, no key taken
+        EXPECT_EQ(hl::screen().row(12), pc::Bytes(80, ' '));
+        EXPECT_TRUE(hl::waits().empty());
     }
 }
 
-TEST(IntersectMainBody, WiderTopIsReportedAndTheCutGoesOn) {
+TEST(ShowNoDevelopment, MessageThenAKey) {
+    hl::reset();
+    hl::keys("x");
+    auto r = hl::run([] { ShowNoDevelopment(); });
+    EXPECT_TRUE(r.returned);
+    auto s = hl::screen();
+    EXPECT_EQ(s.text(12, 20, 41), pc::cp("Keine geschlossene Abwicklung möglich !!!"));
+    EXPECT_EQ(s.text(13, 20, 38), pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
+    EXPECT_EQ(s.text(23, 30, 21), pc::cp("Bitte Taste drücken !"));
+    EXPECT_EQ(hl::waits().size(), 1u);  // the key was taken
+}
+
+TEST(IntersectMainBody, WiderTopIsStillCut) {
     hl::reset();
     // radius 100 at y = 0 growing to 200 at y = 1000: 50 at y = -500
     const float P[3] = {400, -500, 0}, Q[3] = {300, -500, 0};
     Hit h = Intersect(200, 400, 1000, P, Q);
     EXPECT_EQ(h.err, 5);
     EXPECT_NEAR(h.S[0], 50, 1e-3);
-    EXPECT_EQ(hl::screen().text(1, 1, 19), "Fehler:rk2>rk1 !!!!");
+    EXPECT_EQ(hl::screen().row(1), pc::Bytes(80, ' '));  // the computation tells it
 }
 
 TEST(IntersectMainBody, RootChoiceBelongsToTheBody) {

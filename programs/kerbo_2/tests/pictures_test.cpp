@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 
 #include "bitimage.h"
+#include "screennumbers.h"
 #include "kerbo_2/tests/fixture.h"
 
 using namespace kerbo_2_test;
@@ -14,17 +14,7 @@ namespace {
 const Bytes Title1 = "  Stutzenabwicklung 1. Haelfte", Title2 = "  Stutzenabwicklung 2. Haelfte";
 const Bytes Paging = "Weiter  [ W ], Zuruek [ Z ], Hauptmenue [ H ] :";
 
-// The division numbers printed on rows from..to of a screen, with how often each stands there.
-std::map<int, int> Numbers(const hl::Screen& s, int from, int to) {
-    std::map<int, int> seen;
-    for (int r = from; r <= to; ++r) {
-        std::istringstream in(s.row(r));
-        std::string word;
-        while (in >> word)
-            if (word.find_first_not_of("0123456789") == std::string::npos) ++seen[std::stoi(word)];
-    }
-    return seen;
-}
+using screennumbers::Numbers;
 
 bool DotNear(const hl::Screen& s, float x, float y) {
     const int cx = static_cast<int>(pc::roundHalfEven(x)), cy = static_cast<int>(pc::roundHalfEven(y));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "headless.h"
+#include "kerbo_2/development.h"
 #include "kerbo_2/sheet.h"
 
 using namespace kerbo_2;
@@ -43,7 +44,7 @@ TEST(SplitIntoHalves, BothHalvesHoldTheMiddlePoint) {
     }
     HalfTable xh(28), yh(28);
     int16_t last = 0;
-    SplitIntoHalves(src, 24, last, xh, yh);
+    EXPECT_TRUE(SplitIntoHalves(src, 24, last, xh, yh));
     EXPECT_EQ(last, 12);
     for (int j = 0; j <= 12; ++j) {
         EXPECT_EQ(xh(1, j), j);
@@ -54,16 +55,27 @@ TEST(SplitIntoHalves, BothHalvesHoldTheMiddlePoint) {
     EXPECT_EQ(xh(1, 12), xh(2, 0));
 }
 
-TEST(SplitIntoHalves, OddCountStopsTheProgramWithTheMessage) {
+TEST(SplitIntoHalves, OddCountIsReportedAndNothingWritten) {
     hl::reset();
     PlanePoints src(5);
+    src.x(0) = 3;
     HalfTable xh(5), yh(5);
     int16_t last = -7;
-    auto r = hl::run([&] { SplitIntoHalves(src, 5, last, xh, yh); });
+    bool halved = true;
+    auto r = hl::run([&] { halved = SplitIntoHalves(src, 5, last, xh, yh); });
+    EXPECT_TRUE(r.returned);
+    EXPECT_FALSE(halved);
+    EXPECT_EQ(last, -7);
+    EXPECT_EQ(xh(1, 0), 0);
+    EXPECT_EQ(hl::screen().row(1), pc::Bytes(80, ' '));  // the caller tells it
+}
+
+TEST(SplitIntoHalves, OddCountStopsTheProgramWithTheMessage) {
+    hl::reset();
+    auto r = hl::run([&] { StopOnUnevenHalves(5); });
     EXPECT_FALSE(r.returned);
     EXPECT_FALSE(r.scriptExhausted);
     EXPECT_EQ(r.startedProgram, "");
-    EXPECT_EQ(last, -7);
     EXPECT_EQ(hl::screen().text(1, 1, 55), pc::cp(" Datenfeld läßt sich nicht in gleichgroße Blöcke teilen"));
     EXPECT_EQ(hl::screen().text(2, 1, 16), " Feldelemente = ");
     EXPECT_EQ(hl::screen().text(2, 29, 20), pc::cp("Anzahl der Blöcke = "));

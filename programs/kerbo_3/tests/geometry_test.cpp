@@ -50,6 +50,9 @@ const Typed Developing[] = {
     // a narrowing branch whose generators come closest to the main axis behind the small end
     {.DK1 = "964", .DK2 = "611", .H = "1176", .YH = "874", .DZ = "318.2", .LS = "853.4", .VS = "178.3",
      .BETA = "-25.5", .ALPHA = "-23.6", .T = "8", .Thickness = "1"},
+    // steep generators, one with its small end right beside its point nearest the main axis
+    {.DK1 = "2156", .DK2 = "1077", .H = "999", .YH = "300", .DZ = "162", .LS = "839", .VS = "-970", .BETA = "7.3",
+     .ALPHA = "-23.6", .T = "8"},
 };
 
 }  // namespace
@@ -241,4 +244,133 @@ TEST(Development, AcceptedInputsNeverGiveInfinityOrNotANumber) {
     EXPECT_GT(open, 50);
     EXPECT_GT(errors, 50);
     std::printf("completed %d, no development %d, run-time errors %d\n", completed, open, errors);
+}
+
+namespace {
+
+// Where the line P + s d first meets the real nappe of the cone of radius R1 - k y for s > 0,
+// in double precision; whether P itself lies inside the cone.
+struct LineCut {
+    bool startsInside = false;
+    std::optional<double> s;
+};
+
+LineCut FirstConePoint(const double P[3], const double d[3], double R1, double k) {
+    // |x|^2 + |z|^2 = (R1 - k y)^2 along the line
+    const double Rp = R1 - k * P[1];
+    const double A = d[0] * d[0] + d[2] * d[2] - k * k * d[1] * d[1];
+    const double B = 2 * (P[0] * d[0] + P[2] * d[2]) + 2 * Rp * k * d[1];
+    const double C = P[0] * P[0] + P[2] * P[2] - Rp * Rp;
+    LineCut cut{Rp > 0 && C < 0, std::nullopt};
+    std::vector<double> roots;
+    if (A == 0) {
+        if (B != 0) roots.push_back(-C / B);
+    } else if (B * B - 4 * A * C >= 0) {
+        const double r = std::sqrt(B * B - 4 * A * C);
+        roots = {(-B - r) / (2 * A), (-B + r) / (2 * A)};
+    }
+    for (double t : roots)
+        if (t > 0 && Rp - k * d[1] * t >= 0 && (!cut.s || t < *cut.s)) cut.s = t;
+    return cut;
+}
+
+struct Inputs {
+    double DK1, DK2, H, YH, DZ, LS, VS, BETA, ALPHA;
+};
+
+constexpr double Thickness = 2;  // the preset
+
+double R1Of(const Inputs& in) { return (in.DK1 - Thickness) / 2; }
+double SlopeOf(const Inputs& in) { return (in.DK1 - in.DK2) / (2 * in.H); }
+
+// Generator i of n of the branch, built from the typed inputs in double precision: whether it
+// is cut, that is meets the main cone ahead of a small end outside it, before the branch cone
+// ends in its apex.
+bool GeneratorIsCut(const Inputs& in, int i, int n) {
+    const double PI = 3.1416f;  // the program's
+    const double a = in.ALPHA * PI / 180, b = in.BETA * PI / 180, psi = PI / 2 - a;
+    const double Xc = std::sin(a) * in.LS, Yc = std::cos(a) * in.LS + in.YH, Zc = in.VS;
+    const double rS = (in.DZ - Thickness) / 2, r2 = (std::tan(b) * 200 + in.DZ - Thickness) / 2;
+    const double th = i * (PI / n) * 2;
+    const double P[3] = {Xc - std::sin(th) * std::sin(psi) * rS, std::sin(th) * std::cos(psi) * rS + Yc,
+                         std::cos(th) * rS + Zc};
+    const double Q[3] = {Xc - std::cos(psi) * 100 - std::sin(th) * std::sin(psi) * r2,
+                         std::sin(th) * std::cos(psi) * r2 + Yc - std::sin(psi) * 100, std::cos(th) * r2 + Zc};
+    const double d[3] = {Q[0] - P[0], Q[1] - P[1], Q[2] - P[2]};
+    const LineCut cut = FirstConePoint(P, d, R1Of(in), SlopeOf(in));
+    return cut.s && !cut.startsInside && rS + *cut.s * (r2 - rS) > 0;
+}
+
+// Main bodies: the presets, shallow, steep, wide and narrow; every one taken with branches
+// narrowing and widening, inclined both ways, offset both ways, at heights along the body and
+// beyond its ends, just long enough for the form or 300 mm longer.
+std::vector<Inputs> Grid() {
+    struct Body {
+        double DK1, DK2, H;
+    } bodies[] = {{400, 300, 700}, {1000, 990, 600}, {1000, 980, 1500}, {1000, 200, 400}, {964, 611, 1176}, {2156, 1077, 999}};
+    std::vector<Inputs> grid;
+    for (const Body& b : bodies)
+        for (double yh : {-0.2, 0.3, 0.75, 1.1})
+            for (double dz : {0.15, 0.5})
+                for (double vs : {0.0, 0.25, -0.45})
+                    for (double beta : {-25.5, -5.0, 0.0, 7.3, 30.0})
+                        for (double alpha : {-150.0, -75.0, -23.6, 33.7, 90.0, 120.0})
+                            for (double margin : {1.0, 300.0}) {
+                                Inputs in{b.DK1, b.DK2, b.H, std::round(yh * b.H), std::round(dz * b.DK2), 0,
+                                          std::round(vs * b.DK1), beta, alpha};
+                                const double a = alpha * 3.1416f / 180;
+                                in.LS = std::ceil(std::max(in.DK2 / 2, in.DK2 / (std::sin(a) * 2) + std::cos(a) * in.DZ / 2)) + margin;
+                                grid.push_back(in);
+                            }
+    return grid;
+}
+
+std::string Text(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    std::string s = b;
+    if (s.size() > 2 && s.substr(s.size() - 2) == ".0") s.resize(s.size() - 2);
+    return s == "-0" ? "0" : s;
+}
+
+}  // namespace
+
+TEST(Development, OverAGridRefusedOnlyWhereAGeneratorMissesAndCutOnTheCone) {
+    int developed = 0, refused = 0, errors = 0;
+    for (const Inputs& in : Grid()) {
+        const Typed t{.DK1 = Text(in.DK1), .DK2 = Text(in.DK2), .H = Text(in.H), .YH = Text(in.YH), .DZ = Text(in.DZ),
+                      .LS = Text(in.LS), .VS = Text(in.VS), .BETA = Text(in.BETA), .ALPHA = Text(in.ALPHA), .T = "8"};
+        kerbo_3::Program p;
+        RunProgram(p, ComputeWith(t) + "x");
+        ASSERT_EQ(hl::screen().text(21, 22, 16), "Bitte w\x84hlen Sie") << Describe(t);  // the form took it
+        if (hl::beeps() > 0) {
+            ++errors;
+            continue;
+        }
+        const StripWork& w = p.Results.Strips;
+        ASSERT_GT(w.n, 0) << Describe(t);
+        if (p.ResultsReady != "99") {
+            ++refused;
+            bool misses = false;
+            for (int i = 0; i <= w.n && !misses; ++i) misses = !GeneratorIsCut(in, i, w.n);
+            EXPECT_TRUE(misses) << "refused although every generator is cut: " << Describe(t);
+            continue;
+        }
+        ++developed;
+        for (int i = 0; i <= w.n; ++i) {
+            EXPECT_TRUE(GeneratorIsCut(in, i, w.n)) << "developed although generator " << i << " is not cut: " << Describe(t);
+            const float x = w.Cut3.x(i), y = w.Cut3.y(i), z = w.Cut3.z(i);
+            EXPECT_NEAR(std::hypot(x, z), ConeRadius(p, y), 0.05) << i << ": " << Describe(t);
+            // the first point of the cone on the program's own generator
+            const double P[3] = {w.Rim3.x(i), w.Rim3.y(i), w.Rim3.z(i)};
+            const double d[3] = {x - P[0], y - P[1], z - P[2]};
+            const LineCut first = FirstConePoint(P, d, R1Of(in), SlopeOf(in));
+            ASSERT_TRUE(first.s) << i << ": " << Describe(t);
+            EXPECT_NEAR((1 - *first.s) * std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), 0, 0.05)
+                << "not the first point met, generator " << i << ": " << Describe(t);
+        }
+    }
+    std::printf("developed %d, refused %d, run-time errors %d\n", developed, refused, errors);
+    EXPECT_GT(developed, 500);
+    EXPECT_GT(refused, 100);
 }

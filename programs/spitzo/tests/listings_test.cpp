@@ -52,7 +52,9 @@ void Expect(const hl::Screen& s, const PageCheck& c, int col, const std::string&
     EXPECT_TRUE(Shows(s, c.headRow, c.headCol, c.head)) << what;
     EXPECT_TRUE(Shows(s, 9, col, c.firstLine)) << what;
     EXPECT_TRUE(Shows(s, c.lastRow, col, c.lastLine)) << what;
-    if (c.lastRow < 20) EXPECT_EQ(s.text(c.lastRow + 1, col, 10), Bytes(10, ' ')) << what;
+    if (c.lastRow < 20) {
+        EXPECT_EQ(s.text(c.lastRow + 1, col, 10), Bytes(10, ' ')) << what;
+    }
     EXPECT_EQ(s.text(23, 30, 21) == PageKey, c.full) << what;
 }
 

@@ -95,8 +95,8 @@ TEST(Menu, AFailedComputationWithdrawsTheResults) {
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
 }
 
-}  // namespace
-
 TEST(RandomKeys, Survive) {
     EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<spitzo::Program>(); spitzo::MainMenu(*p); }));
 }
+
+}  // namespace

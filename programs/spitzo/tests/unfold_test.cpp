@@ -146,30 +146,4 @@ TEST(UnfoldConeTransition, NoTriangleIsTurnedOver) {
     }
 }
 
-TEST(ChainStrips, TheNextStripFollowsItsGeneratorWhicheverWayItPoints) {
-    // strip 0 leaves generator 1 pointing along (dx, dy); strip 1, a rectangle 100 long and 3
-    // wide in its own frame, must continue along that direction and to its left
-    struct Case {
-        float dx, dy;
-    } cases[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0.6f, -0.8f}};
-    for (const auto& c : cases) {
-        spitzo::UnfoldWork w;
-        w.N = 2;
-        w.GenLen = spitzo::RealTable(2);
-        w.GenLen(0) = 100;
-        w.StripX = spitzo::CornerTable(3);
-        w.StripY = spitzo::CornerTable(3);
-        w.DevX1 = w.DevY1 = w.DevX2 = w.DevY2 = spitzo::RealTable(3);
-        w.StripX(1, 1) = 5, w.StripY(1, 1) = 2;
-        w.StripX(1, 2) = 5 + 100 * c.dx, w.StripY(1, 2) = 2 + 100 * c.dy;
-        w.StripX(2, 1) = 0, w.StripY(2, 1) = 3;
-        w.StripX(2, 2) = 100, w.StripY(2, 2) = 3;
-        spitzo::ChainStrips(w);
-        EXPECT_NEAR(w.DevX1(2), 5 - 3 * c.dy, 1e-3) << c.dx << " " << c.dy;
-        EXPECT_NEAR(w.DevY1(2), 2 + 3 * c.dx, 1e-3) << c.dx << " " << c.dy;
-        EXPECT_NEAR(w.DevX2(2), 5 - 3 * c.dy + 100 * c.dx, 1e-3) << c.dx << " " << c.dy;
-        EXPECT_NEAR(w.DevY2(2), 2 + 3 * c.dx + 100 * c.dy, 1e-3) << c.dx << " " << c.dy;
-    }
-}
-
 }  // namespace

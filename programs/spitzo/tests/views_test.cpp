@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "bitimage.h"
+#include "screennumbers.h"
 #include "fixture.h"
 
 using namespace spitzo::test;
@@ -14,17 +14,7 @@ namespace {
 const Bytes Title1 = "Uebergangsabwicklung 1. Haelfte", Title2 = "Uebergangsabwicklung 2. Haelfte";
 const Bytes EqualNote = "Abwicklung 1. Haelfte = Abwicklung 2. Haelfte";
 
-// The division numbers printed on rows from..to of a screen, with how often each stands there.
-std::map<int, int> Numbers(const hl::Screen& s, int from, int to) {
-    std::map<int, int> seen;
-    for (int r = from; r <= to; ++r) {
-        std::istringstream in(s.row(r));
-        std::string word;
-        while (in >> word)
-            if (word.find_first_not_of("0123456789") == std::string::npos) ++seen[std::stoi(word)];
-    }
-    return seen;
-}
+using screennumbers::Numbers;
 
 // A computation of the presets with T divisions, YP and the turns as given.
 Run Computed(const char* T, const char* YP = "100", std::initializer_list<const char*> turns = {"0", "0", "0", "0"},

@@ -1,0 +1,101 @@
+#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/skeleton.h"
+#include "kerbo_5/checks.h"
+#include "kerbo_5/kerbo_5.h"
+#include "kerbo_5/orderdata.h"
+
+namespace kerbo_5 {
+
+namespace {
+
+const FormField Fields[SystemFieldCount] = {
+    {5, 34, 5, "Stutzenlänge          LS  : ......  mm", " 600", 48, 25},
+    {6, 34, 5, "Maß (außen)            A  : ......  mm", " 552", 48, 25},
+    {7, 34, 5, "Maß (außen)            B  : ......  mm", " 252", 48, 25},
+    {8, 34, 5, "Durchmesser (außen)   D2  : ......  mm", " 323"},
+    {9, 34, 2, "Teilung  (8,12,..,48)  T  : ..", " 24", 43, 37},
+    {10, 34, 5, "Durchmesser (außen)   D1  : ......  mm", " 353", 48, 31},
+    {11, 34, 5, "Neigungswinkel         α  : ......  Grad", " 4"},
+    {14, 34, 5, "Maß                   HU  : ......  mm", " 201"},
+    {15, 34, 5, "Maß                   HO  : ......  mm", " 351"},
+    {16, 34, 5, "Achsversatz           VS  : ......  mm", " 0", 48, 25},
+};
+
+const FormText Heading[] = {{13, 16, "VERSATZANGABEN"}};
+
+// The message of a refused field stands at the message place of the field that opens next.
+const FormField& MessagePlace(int16_t f) { return Fields[f == AlphaField ? int16_t{D1Field} : f]; }
+
+void Store(Kerbo5& p, int f, float value) {
+    switch (f) {
+    case LSField: p.LS = value; break;
+    case AField: p.A = value; break;
+    case BField: p.B = value; break;
+    case D2Field: p.D2 = value; break;
+    case TField: p.T = pc::intPart(value); break;
+    case D1Field: p.D1 = value; break;
+    case AlphaField: p.ALPHA = p.Menu.PI * value / 180; break;
+    case HUField: p.HU = value; break;
+    case HOField: p.HO = value; break;
+    case VSField: p.VS = value; break;
+    default: break;
+    }
+}
+
+bool Refused(const Kerbo5& p, int f, int& reopen) {
+    const Refusal r = CheckSystemField(p, static_cast<int16_t>(f));
+    if (!r.refused) return false;
+    if (r.message) ShowFieldMessage(MessagePlace(static_cast<int16_t>(f)), pc::cp(r.message));
+    reopen = r.Reopen;
+    return true;
+}
+
+}  // namespace
+
+void EnterSystemData(Kerbo5& p) {
+    p.InputStateBeforeForm = p.Menu.InputState;
+    SetTextMode();
+    FormPresets(Fields, p.FieldText);
+    p.Order.Thickness = " 2";
+
+    const FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
+                        Heading,
+                        Fields,
+                        false,
+                        false,
+                        [&](int f, float value) { Store(p, f, value); },
+                        [&](int f, int& reopen) { return Refused(p, f, reopen); },
+                        // the rest of A after HU, whenever the field opens
+                        [&](int f) {
+                            if (f == HOField) p.FieldText[HOField] = pc::numText(p.A - p.HU);
+                        }};
+    for (;;) {
+        int first = LSField;
+        if (p.BackToLastField == 44) {
+            p.BackToLastField = 0;
+            first = VSField;
+        }
+        if (WalkFormPage(page, p.FieldText, first) == WalkEnd::End) {
+            // nothing of this input is kept, and the program starts as afresh
+            const float PI = p.Menu.PI;
+            p = Kerbo5{};
+            ClearSharedBlock();
+            p.Menu.PI = PI;
+            InitDisplay(p.Menu.Display);
+            p.Menu.FormFeed = 12;
+            p.Menu.InputState = state::NoInput;
+            return;
+        }
+        int16_t nav = 2;
+        EnterOrderData(p.Order, nav, ThicknessLimit(p));
+        if (nav == 1) {
+            p.BackToLastField = 44;
+            continue;
+        }
+        if (AskMainMenuOrCorrect()) break;
+    }
+    TakeOffThickness(p, pc::numValue(p.Order.Thickness));
+    p.Menu.InputState = state::InputCompleted;
+}
+
+}  // namespace kerbo_5
