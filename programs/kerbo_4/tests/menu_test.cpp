@@ -16,7 +16,6 @@ namespace key = pc::key;
 
 namespace {
 
-Bytes Enters(int n) { return Bytes(static_cast<size_t>(n), '\r'); }
 
 // Choice 1 with the presets accepted.
 const Bytes NewWithPresets = "1" + Enters(7) + Enters(4) + "H";
@@ -29,7 +28,7 @@ struct Run {
 };
 
 Run RunMenu(const Bytes& keys, bool mono = false) {
-    FreshMachine(mono);
+    freshStart(mono);
     Run r;
     hl::keys(keys);
     r.result = hl::run([&] { MainMenu(*r.p); });
@@ -208,7 +207,7 @@ TEST(Menu, LeaveStartsTheProgramMenu) {
 // Without the program menu the start fails: the error is shown, and the program, its data
 // cleared, can compute again.
 TEST(Menu, LeaveWithoutProgramMenuShowsTheErrorAndStaysUsable) {
-    FreshMachine();
+    freshStart();
     TempFolder empty;
     hl::setProgramFolder(empty.str());
     Program p;
@@ -224,7 +223,7 @@ TEST(Menu, LeaveWithoutProgramMenuShowsTheErrorAndStaysUsable) {
 }
 
 TEST(Menu, PrinterOffShowsTheMessageThenTheMenu) {
-    FreshMachine();
+    freshStart();
     Program p;
     hl::keys(NewWithPresets + "5" + " " + "k");
     hl::run([&] {
@@ -240,7 +239,7 @@ TEST(Menu, PrinterOffShowsTheMessageThenTheMenu) {
 // A run-time error in a new input must not leave the old results viewable beside the half-changed
 // input.
 TEST(Menu, RunErrorDuringANewInputWithdrawsTheResults) {
-    FreshMachine();
+    freshStart();
     Program p;
     hl::keys(NewWithPresets);
     hl::run([&] { MainMenu(p); });
@@ -262,7 +261,7 @@ TEST(Menu, RunErrorDuringANewInputWithdrawsTheResults) {
 // A run that broke off inside the form reopened after a refusal (a run-time error there goes to
 // the menu) must not make the next new computation open at the refused field without presets.
 TEST(Menu, NewComputationAfterAnAbandonedRefusalStartsFromThePresets) {
-    FreshMachine();
+    freshStart();
     Program p;
     hl::keys("1" + Enters(2) + Retype("250") + Enters(4) + Enters(4) + "H" + " ");
     hl::run([&] { MainMenu(p); });
@@ -277,7 +276,7 @@ TEST(Menu, NewComputationAfterAnAbandonedRefusalStartsFromThePresets) {
 
 TEST(Menu, MonochromePrinterSwitchedOnDuringTheBranchThenTheShoe) {
     // the printer message switches to text mode; the branch is printed whole and the shoe drawn
-    FreshMachine(true);
+    freshStart(true);
     Program p;
     hl::keys(NewWithPresets);
     hl::run([&] { MainMenu(p); });

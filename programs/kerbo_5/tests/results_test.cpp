@@ -133,7 +133,7 @@ TEST(PrintResults, TwoHalvesWithTheirPages) {
     hl::clearPrinter();
     Then("x", [&] { kerbo_5::PrintResults(p); });
     EXPECT_EQ(hl::printer().substr(0, 2), "\x1b@");
-    const auto lines = PrinterLines();
+    const auto lines = LinesAfterReset();
     EXPECT_EQ(lines[2], pc::cp("         ***  ANSCHNITT ALS ÜBERGANG RUND/RECHTECKIG AUSGEBILDET ***"));
     EXPECT_EQ(lines[5], pc::cp("           Stutzenlänge              LS =   600 mm"));
     EXPECT_EQ(lines[7], pc::cp("           Maß (außen)               A  =   552 mm"));
@@ -172,7 +172,7 @@ TEST(PrintResults, EqualHalvesPrintTheUpperOnly) {
         const Kerbo5 p = ComputedOnMachine({.Alpha = c.alpha, .HU = 276, .HO = 276});
         hl::clearPrinter();
         Then("x", [&] { kerbo_5::PrintResults(p); });
-        const auto lines = PrinterLines();
+        const auto lines = LinesAfterReset();
         const pc::Bytes note = "           *** Abwicklung  obere Haelfte = untere Haelfte ***";
         EXPECT_EQ(std::count(lines.begin(), lines.end(), note), c.halves == 1) << c.alpha;
         EXPECT_EQ(std::count(lines.begin(), lines.end(), FF), 1 + 2 * c.halves) << c.alpha;
