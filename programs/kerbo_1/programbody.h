@@ -5,13 +5,15 @@
 // How a program is made on this ground:
 // - Its one struct embeds MenuState (kerbo_1/menustate.h) and OrderData (kerbo_1/orderdata.h),
 //   beside its own input, results and the value texts of its form fields.
-// - Its system-data form is a table of FormField per page and walks each page with WalkFormPage
-//   (kerbo_1/fieldwalk.h), writing the Store and Refused hooks (and Opening where a field sets
-//   its text afresh); after the last page it calls EnterOrderData with its OrderData and then
-//   AskMainMenuOrCorrect (kerbo_1/skeleton.h).
-// - Its MainMenu fills a ProgramBody: the menu texts and places, pi, the program menu's file name,
-//   the clearing hook and the hooks of the choices (the form, the computation, the views, the
-//   result screens and the two printouts), and hands it to RunProgramBody with its MenuState.
+// - Its system-data form is a FormPage per page over a table of FormField (kerbo_1/fieldwalk.h),
+//   with the Store and Refused hooks (and Opening where a field sets its text afresh). The pages,
+//   the order data (EnterOrderData with its OrderData, or a variant's wrapper) and the K/H
+//   question run through WalkFormPages; a form whose flow differs walks single pages with
+//   WalkFormPage and asks AskMainMenuOrCorrect (kerbo_1/skeleton.h) itself.
+// - Its MainMenu fills a ProgramBody: the menu texts and places (the two-half programs take them
+//   from UseHalvesMenu, kerbo_2/halvesmenu.h), pi, the program menu's file name, the clearing hook
+//   and the hooks of the choices (the form, the computation, the views, the result screens and
+//   the two printouts), and hands it to RunProgramBody with its MenuState.
 // - It links kerbo_1_skeleton (body, walker, menu and prompts), kerbo_1_orderdata and
 //   kerbo_1_frames, plus the libraries of the pieces it reuses from the other programs.
 #pragma once

@@ -1,4 +1,5 @@
 #include "kerbo_1/programbody.h"
+#include "kerbo_2/halvesmenu.h"
 #include "kerbo_5/kerbo_5.h"
 #include "kerbo_5/pictures.h"
 #include "kerbo_5/results.h"
@@ -7,24 +8,16 @@ namespace kerbo_5 {
 
 void MainMenu(Kerbo5& p) {
     ProgramBody body;
+    kerbo_2::UseHalvesMenu(body);
     body.Title1 = pc::cp("Programm zur Berechnung der Abwicklungsmaße eines Rohranschnittes");
     body.Title2 = "  als Ubergangssegment `rund auf eckig' ausgebildet   (2teilig)";
-    body.Entries = {pc::cp("Neuen Übergang berechnen         ( 1 )"), "Abwicklungsgrafiken betrachten   ( 2 )",
-                    "Berechnungsergebnisse ansehen    ( 3 )", "Berechnungsergebnisse ausdrucken ( 4 )",
-                    "Bilder ausdrucken                ( 5 )", "Programm beenden                 ( 6 )"};
-    body.FirstEntryRow = 8;
-    body.RuleRow = 19;
-    body.PromptRow = 21;
-    body.EchoCol = 55;
     body.TitleCol = 8;
     body.Pi = 3.14159f;
     body.MenuProgram = "lenkpult.exe";
-    body.PicturesFirst = false;
     body.ClearProgramData = [&] {
         p = Kerbo5{};
         ClearSharedBlock();
     };
-    body.SetUp = [&] { p.Menu.FormFeed = 12; };
     body.EnterSystemData = [&] { EnterSystemData(p); };
     body.ComputeDevelopment = [&] {
         // a computation that fails leaves the input state as it was before the form

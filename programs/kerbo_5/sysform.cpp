@@ -1,5 +1,4 @@
 #include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/skeleton.h"
 #include "kerbo_5/checks.h"
 #include "kerbo_5/kerbo_5.h"
 #include "kerbo_5/orderdata.h"
@@ -69,30 +68,23 @@ void EnterSystemData(Kerbo5& p) {
                         [&](int f) {
                             if (f == HOField) p.FieldText[HOField] = pc::numText(p.A - p.HU);
                         }};
-    for (;;) {
-        int first = LSField;
-        if (p.BackToLastField == 44) {
-            p.BackToLastField = 0;
-            first = VSField;
-        }
-        if (WalkFormPage(page, p.FieldText, first) == WalkEnd::End) {
-            // nothing of this input is kept, and the program starts as afresh
-            const float PI = p.Menu.PI;
-            p = Kerbo5{};
-            ClearSharedBlock();
-            p.Menu.PI = PI;
-            InitDisplay(p.Menu.Display);
-            p.Menu.FormFeed = 12;
-            p.Menu.InputState = state::NoInput;
-            return;
-        }
+    const FormPageWalk pages[] = {{page, p.FieldText, VSField}};
+    const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
         EnterOrderData(p.Order, nav, ThicknessLimit(p));
-        if (nav == 1) {
-            p.BackToLastField = 44;
-            continue;
-        }
-        if (AskMainMenuOrCorrect()) break;
+        return nav == 1;
+    };
+    // K corrects the system data from LS on
+    if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == WalkEnd::End) {
+        // nothing of this input is kept, and the program starts as afresh
+        const float PI = p.Menu.PI;
+        p = Kerbo5{};
+        ClearSharedBlock();
+        p.Menu.PI = PI;
+        InitDisplay(p.Menu.Display);
+        p.Menu.FormFeed = 12;
+        p.Menu.InputState = state::NoInput;
+        return;
     }
     TakeOffThickness(p, pc::numValue(p.Order.Thickness));
     p.Menu.InputState = state::InputCompleted;
