@@ -12,4 +12,7 @@ inline pc::Bytes Times(int n, const pc::Bytes& k) {
     return s;
 }
 
+// Enter n times: fields taken as they stand.
+inline pc::Bytes Enters(int n) { return Times(n, pc::key::Enter); }
+
 }  // namespace keyscript

@@ -54,7 +54,8 @@ void Store(Program& p, int f, float value) {
         case FieldPHI1: p.PHI1 = -value; break;
         case FieldPSI1: p.PSI1 = value; break;
         case FieldPHI2: p.PHI2 = -value; break;
-        default: p.PSI2 = value; break;
+        case FieldPSI2: p.PSI2 = value; break;
+        default: break;
     }
 }
 
@@ -74,7 +75,8 @@ bool Refused(const Program& p, int f) {
         case FieldPHI1: return std::fabs(p.PHI1) > 40;
         case FieldPSI1: return std::fabs(p.PSI1) > 40;
         case FieldPHI2: return std::fabs(p.PHI2) > 40;
-        default: return std::fabs(p.PSI2) > 40;
+        case FieldPSI2: return std::fabs(p.PSI2) > 40;
+        default: return false;  // YP and ZP take any value
     }
 }
 

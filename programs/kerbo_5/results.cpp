@@ -69,25 +69,35 @@ void NewPage() {
     DrawHalfBlockFrame();
 }
 
-// A list on pages: each line goes on the next row, a gap leaves rows empty, and a line that would
-// stand below row 20 waits for a key and begins a new page at the row that line asks for.
+// A cleared, framed page with the heading of half h's section.
+std::function<void()> SectionPage(int h, const std::function<void()>& Head) {
+    return [h, Head] {
+        NewPage();
+        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
+        Head();
+    };
+}
+
+// A list on pages whose lines start anew at different rows: each line goes on the next row, a gap
+// leaves rows empty, and a line that would stand below row 20 waits for a key and begins a new
+// page at the row that line asks for.
 struct Pager {
-    std::function<void()> Head;
+    std::function<void()> Page;
     int row = 0;
 
     void Begin(int first) {
-        NewPage();
-        Head();
+        Page();
         row = first;
     }
-    void Put(int col, const Bytes& text, int firstRowOfPage) {
+    // Prints the line and returns its row, for a second column beside it.
+    int Line(int col, const Bytes& text, int firstRowOfPage) {
         if (row > 20) {
             WaitForPageKey();
             Begin(firstRowOfPage);
         }
         pc::printAt(row, col, text);
+        return row++;
     }
-    void Next() { ++row; }
     void Skip(int rows) { row += rows; }
 };
 
@@ -111,79 +121,72 @@ void ShowInputPage(const Kerbo5& p) {
 }
 
 void ShowCoordinates(const Kerbo5& p, int h) {
-    Pager pg{[&] {
-        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
-        pc::printAt(5, 20, pc::cp("*  Abwicklungskoord. der ") + pc::cp(ScreenNames[h]) + " *");
-        pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
-        pc::printAt(7, 24, Bytes(33, '='));
-    }};
-    pg.Begin(8);
-    for (int k = 1; k <= p.OutlineCount; ++k, pg.Next()) {
-        const Bytes label = PointLabel(h, k);
-        pg.Put(24, pc::usingText("X(\\\\)=##### mm", {label, p.H.HalfX(h, k)}), 8);
-        pc::printAt(pg.row, 42, pc::usingText("Y(\\\\)=##### mm", {label, p.H.HalfY(h, k)}));
-    }
+    ListInPages(p.OutlineCount - 1, 8, SectionPage(h, [h] {
+                    pc::printAt(5, 20, pc::cp("*  Abwicklungskoord. der ") + pc::cp(ScreenNames[h]) + " *");
+                    pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
+                    pc::printAt(7, 24, Bytes(33, '='));
+                }),
+                [&](int i, int row) {
+                    const Bytes label = PointLabel(h, i + 1);
+                    pc::printAt(row, 24, pc::usingText("X(\\\\)=##### mm", {label, p.H.HalfX(h, i + 1)}));
+                    pc::printAt(row, 42, pc::usingText("Y(\\\\)=##### mm", {label, p.H.HalfY(h, i + 1)}));
+                });
 }
 
 void ShowCurve(const Kerbo5& p, int h) {
-    Pager pg{[&] {
-        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
-        pc::printAt(5, 14, pc::cp("* Kurvenpunktkoord. des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
-        pc::printAt(6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )");
-        pc::printAt(7, 23, "U-Koordinaten       V-Koordinaten");
-        pc::printAt(8, 23, Bytes(33, '='));
-    }};
-    pg.Begin(9);
-    for (int i = 1; i <= p.H.CurveCount[h]; ++i, pg.Next()) {
-        pg.Put(23, pc::usingText("U(##)=##### mm", {double(i), p.H.CurveU(h, i)}), 9);
-        pc::printAt(pg.row, 41, pc::usingText("V(##)=##### mm", {double(i), p.H.CurveV(h, i)}));
-    }
+    ListInPages(p.H.CurveCount[h] - 1, 9, SectionPage(h, [h] {
+                    pc::printAt(5, 14, pc::cp("* Kurvenpunktkoord. des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
+                    pc::printAt(6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )");
+                    pc::printAt(7, 23, "U-Koordinaten       V-Koordinaten");
+                    pc::printAt(8, 23, Bytes(33, '='));
+                }),
+                [&](int i, int row) {
+                    pc::printAt(row, 23, pc::usingText("U(##)=##### mm", {double(i + 1), p.H.CurveU(h, i + 1)}));
+                    pc::printAt(row, 41, pc::usingText("V(##)=##### mm", {double(i + 1), p.H.CurveV(h, i + 1)}));
+                });
 }
 
 void ShowEdgesAndRays(const Kerbo5& p, int h) {
     const Model& m = p.M;
-    Pager pg{[&] {
-        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
+    Pager pg{SectionPage(h, [h] {
         pc::printAt(5, 23, pc::cp("* Länge der Kanten und Strahlen der *"));
         pc::printAt(6, 20, pc::cp("* Übergangsabwickl. auf der ") + pc::cp(ScreenNames[h]) + " *");
         pc::printAt(7, 22, Bytes(39, '='));
-    }};
+    })};
     pg.Begin(9);
-    for (int e = 0; e < 3; ++e, pg.Next())
-        pg.Put(30, pc::usingText("Kante ##/# : ##### mm", {double(3 * h - 2 + e), double(3 * h - 1 + e), m.EdgeLength[h][e]}),
-               9);
-    pg.Put(30, pc::usingText("Kante ##/\\\\ : ##### mm", {double(3 * h - 2), Bytes("A"), m.SeamLength[2 * h - 1]}), 9);
-    pg.Next();
-    pg.Put(30,
-           pc::usingText("Kante ##/\\\\ : ##### mm",
-                         {double(3 * h + 1), SocketLetter(static_cast<int>(p.T) / 2 + 65), m.SeamLength[2 * h + 1]}),
-           9);
-    pg.Next();
+    const Bytes edge = "Kante ##/# : ##### mm", seam = "Kante ##/\\\\ : ##### mm";
+    for (int e = 0; e < 3; ++e)
+        pg.Line(30, pc::usingText(edge, {double(3 * h - 2 + e), double(3 * h - 1 + e), m.EdgeLength[h][e]}), 9);
+    pg.Line(30, pc::usingText(seam, {double(3 * h - 2), Bytes("A"), m.SeamLength[2 * h - 1]}), 9);
+    pg.Line(30, pc::usingText(seam, {double(3 * h + 1), SocketLetter(static_cast<int>(p.T) / 2 + 65), m.SeamLength[2 * h + 1]}),
+            9);
     pg.Skip(1);
+    // the rays of the half's first corner, then, two rows lower, those of its second
     for (int f = 2 * h - 1; f <= 2 * h; ++f) {
         if (f == 2 * h) pg.Skip(2);
-        for (int r = m.FanFirst[f]; r <= m.FanLast[f]; ++r, pg.Next())
-            pg.Put(30, pc::usingText("Strahl ##/\\\\: ##### mm", {double(3 * h - 2 + (f - 2 * h + 2)), RayLetter(p, f, r), m.RayLength(r)}),
-                   f == 2 * h - 1 ? 8 : 9);
+        const double corner = f == 2 * h - 1 ? 3 * h - 1 : 3 * h;
+        for (int r = m.FanFirst[f]; r <= m.FanLast[f]; ++r)
+            pg.Line(30, pc::usingText("Strahl ##/\\\\: ##### mm", {corner, RayLetter(p, f, r), m.RayLength(r)}),
+                    f == 2 * h - 1 ? 8 : 9);
     }
 }
 
 void ShowBends(const Kerbo5& p, int h) {
     const Model& m = p.M;
-    Pager pg{[&] {
-        kerbo_2::ShowSegmentHeader(static_cast<int16_t>(h));
+    Pager pg{SectionPage(h, [h] {
         pc::printAt(5, 23, "* Kantungswinkel an den einzelnen *");
         pc::printAt(6, 16, pc::cp("* Biegelinien des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
         pc::printAt(7, 18, Bytes(47, '='));
-    }};
+    })};
     pg.Begin(9);
     for (int f = 2 * h - 1; f <= 2 * h; ++f) {
         if (f == 2 * h) pg.Skip(2);
-        for (int r = m.FanFirst[f]; r <= m.FanLast[f]; ++r, pg.Next())
-            pg.Put(24,
-                   pc::usingText("Winkel um Linie ##/\\\\: ###.## Grad",
-                                 {double(3 * h - 2 + (f - 2 * h + 2)), RayLetter(p, f, r), m.BendAngle[f](r - m.FanFirst[f])}),
-                   9);
+        const double corner = f == 2 * h - 1 ? 3 * h - 1 : 3 * h;
+        for (int r = m.FanFirst[f]; r <= m.FanLast[f]; ++r)
+            pg.Line(24,
+                    pc::usingText("Winkel um Linie ##/\\\\: ###.## Grad",
+                                  {corner, RayLetter(p, f, r), m.BendAngle[f](r - m.FanFirst[f])}),
+                    9);
     }
 }
 

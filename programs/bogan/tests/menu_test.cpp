@@ -15,7 +15,7 @@ namespace {
 
 // Runs the program from its start with the given keys; the run ends where the keys run out.
 hl::Result runProgram(const Bytes& keys, const std::function<void()>& setup = [] {}) {
-    hl::reset();
+    freshStart();
     hl::setDataFolder(KORVELIN_BIN_DIR);
     setup();
     hl::keys(keys);

@@ -127,6 +127,16 @@ TEST(SystemForm, UpGoesBackAcrossPages) {
     EXPECT_FLOAT_EQ(p.XP, 700);
 }
 
+// A value left unchecked with Up stays in its variable; it must not hold up the other fields.
+TEST(SystemForm, UncheckedTiltDoesNotRefuseOtherFields) {
+    fugal_1::Program p;
+    RunProgram(p, "1" + Times(10, Enter) + Home + "-41" + Times(4, Up) + Times(5, Up) + Home + "50" + Enter +
+                      Times(5, Enter) + Times(3, Enter) + Home + "0" + Enter + TakeOrderData + "H");
+    EXPECT_EQ(p.Menu.ResultsReady, "99");
+    EXPECT_FLOAT_EQ(p.YP, 50);
+    EXPECT_FLOAT_EQ(p.PSI2, 0);
+}
+
 TEST(SystemForm, KReopensTheOrderForm) {
     fugal_1::Program p, stopped;
     RunProgram(stopped, Page1 + Times(4, Enter) + TakeOrderData + "K");

@@ -6,6 +6,7 @@
 namespace transition_test {
 
 using namespace cut_test;
+using namespace kit;
 
 // The order data taken as they come: order number, material number 0, thickness, quantity.
 inline const pc::Bytes TakeOrderData = Times(4, Enter);

@@ -17,11 +17,11 @@
 namespace transition_test {
 
 namespace hl = pc::headless;
-using cut_test::At;
-using cut_test::LinesAfterReset;
-using cut_test::PrinterLines;
-using cut_test::Shows;
-using cut_test::Then;
+using kit::At;
+using kit::LinesAfterReset;
+using kit::PrinterLines;
+using kit::Shows;
+using kit::Then;
 
 // The form's values as typed: outside sizes, the thickness, the angles in degrees as entered.
 struct Typed {

@@ -129,7 +129,7 @@ TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
 
 TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
     fugal_2::Program p;
-    auto r = cut_test::RunWithoutPrograms(ComputePresets + "6" "x", [&] { fugal_2::MainMenu(p); });
+    auto r = kit::RunWithoutPrograms(ComputePresets + "6" "x", [&] { fugal_2::MainMenu(p); });
     EXPECT_TRUE(r.scriptExhausted);
     ExpectMenu(hl::screen());
     EXPECT_FLOAT_EQ(p.PI, 3.1416f);

@@ -14,10 +14,10 @@
 namespace transition_test {
 
 namespace hl = pc::headless;
-using cut_test::LinesAfterReset;
-using cut_test::PrinterLines;
-using cut_test::Shows;
-using cut_test::Then;
+using kit::LinesAfterReset;
+using kit::PrinterLines;
+using kit::Shows;
+using kit::Then;
 
 // The input as the form stores it: mean sides, the turns in degrees as typed (PHI negated).
 struct Input {
@@ -48,7 +48,7 @@ inline void Store(fugal_2::Program& p, const Input& in) {
 
 // A freshly set-up program that has computed the input on the headless machine.
 inline void Compute(fugal_2::Program& p, const Input& in, bool mono = false) {
-    hl::reset(mono);
+    freshStart(mono);
     hl::run([&] {
         fugal_2::ClearProgramData(p);
         p.PI = 3.1416f;
@@ -90,7 +90,7 @@ namespace transition_test {
 
 using cut_test::Enter;
 using cut_test::Home;
-using cut_test::Times;
+using kit::Times;
 inline const pc::Bytes Up = pc::key::Up, Down = pc::key::Down, End = pc::key::End;
 
 // Choice 1 with every preset taken: seven fields of page 1, four turns (empty: 0), order number,
@@ -99,7 +99,7 @@ inline const pc::Bytes ComputePresets = "1" + Times(15, Enter) + "H";
 
 // A fresh machine running the program on the given keys; the material list from the build.
 inline hl::Result RunProgram(fugal_2::Program& p, const pc::Bytes& keys, bool mono = false) {
-    return cut_test::RunFresh(keys, mono, [&] { fugal_2::MainMenu(p); });
+    return kit::RunFresh(keys, mono, [&] { fugal_2::MainMenu(p); });
 }
 
 // Choice 1 with the given texts typed over the fields of page 1 (empty: the preset kept) and

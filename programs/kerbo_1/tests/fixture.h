@@ -3,7 +3,6 @@
 
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
-#include "keyscript.h"
 #include "testing.h"
 
 namespace kerbo_1_test {
@@ -27,17 +26,14 @@ inline kerbo_1::Program Presets(bool mono = false) {
 namespace hl = pc::headless;
 
 inline const pc::Bytes Enter = pc::key::Enter;
-using keyscript::Times;
+using kit::Times;
 // Choice 1 with every preset taken: six system-data fields, order number, material number 0,
 // thickness, quantity, then H.
 inline const pc::Bytes ComputePresets = "1" + Times(10, Enter) + "H";
 
 // A fresh machine running the program on the given keys; the material list from the build.
 inline hl::Result RunProgram(kerbo_1::Program& p, const pc::Bytes& keys, bool mono = false) {
-    freshStart(mono);
-    hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::keys(keys);
-    return hl::run([&] { kerbo_1::MainMenu(p); });
+    return kit::RunFresh(keys, mono, [&] { kerbo_1::MainMenu(p); });
 }
 
 // The same program going on with more keys on the machine as it is (its data kept).

@@ -18,15 +18,6 @@ Bytes Compute(const Bytes& T, const Bytes& thickness) {
     return "1" + Times(5, Enter) + Type(T) + Enter + Enter + Type(thickness) + Enter + "H";
 }
 
-std::vector<Bytes> PrinterLines() {
-    std::vector<Bytes> lines;
-    const Bytes& b = hl::printer();
-    size_t at = 0;
-    for (size_t e; (e = b.find("\r\n", at)) != Bytes::npos; at = e + 2) lines.push_back(b.substr(at, e - at));
-    lines.push_back(b.substr(at));
-    return lines;
-}
-
 }  // namespace
 
 TEST(Results, ValuePageShowsTheOutsideDimensions) {
@@ -134,7 +125,7 @@ TEST(Results, PrintedListing) {
                                          {double(i), p.X[i], double(i), p.Y2[i]}));
     expected.push_back("\x0c");
     expected.push_back("");
-    EXPECT_EQ(PrinterLines(), expected);
+    EXPECT_EQ(kit::Lines(hl::printer()), expected);
     // the first and the last point of the development, by hand
     EXPECT_EQ(expected[26], "                  X( 0) =      0 mm      Y( 0) =     79 mm");
     EXPECT_EQ(expected[34], "                  X( 8) =    939 mm      Y( 8) =     79 mm");

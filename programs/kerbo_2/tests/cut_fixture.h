@@ -1,5 +1,5 @@
-// What the tests of the conical cuts share: keys, runs on the headless machine, reading its
-// screen and its printer, and the check of the developed strips against space.
+// What the tests of the conical cuts share: their keys, menu and messages, and the check of the
+// developed strips against space; runs, screens and printer lines come from the test kit.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +12,6 @@
 
 #include "kerbo_2/development.h"
 #include "headless.h"
-#include "keyscript.h"
-#include "tempfolder.h"
 #include "testing.h"
 
 namespace cut_test {
@@ -22,7 +20,6 @@ namespace hl = pc::headless;
 
 inline const pc::Bytes Enter = pc::key::Enter;
 inline const pc::Bytes Home = pc::key::Home;
-using keyscript::Times;
 
 // The menu's entries, as UTF-8.
 inline const char* const MenuEntries[] = {
@@ -33,26 +30,6 @@ inline const char* const MenuEntries[] = {
 inline const pc::Bytes NoDevelopment = "Keine geschlossene Abwicklung möglich !!!";
 inline const pc::Bytes LsTooSmall = "*** Fehler *** (LS zu klein)";
 inline const pc::Bytes Up = pc::key::Up, End = pc::key::End;
-
-// A fresh machine running Body on the given keys; the material list from the build.
-inline hl::Result RunFresh(const pc::Bytes& keys, bool mono, const std::function<void()>& Body) {
-    freshStart(mono);
-    hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::keys(keys);
-    return hl::run(Body);
-}
-
-// Runs one routine on the machine as it is, with more keys; returns the index of its first wait.
-template <class F>
-size_t Then(const pc::Bytes& keys, F f) {
-    const size_t first = hl::waits().size();
-    hl::keys(keys);
-    hl::run(f);
-    return first;
-}
-
-// The screen when key k was read: 0 is the first key.
-inline const hl::Screen& At(size_t k) { return hl::waits().at(k); }
 
 using MenuCheck = std::function<void(const hl::Screen&)>;
 
@@ -96,13 +73,6 @@ inline void ExpectNoDevelopmentThenRefusals(const MenuCheck& ExpectMenu) {
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 5 ");
 }
 
-// The screen shows the text (UTF-8 here) at row, column.
-inline ::testing::AssertionResult Shows(const hl::Screen& s, int row, int col, const std::string& utf8) {
-    const pc::Bytes t = pc::cp(utf8), there = s.text(row, col, static_cast<int>(t.size()));
-    if (there == t) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << ": \"" << pc::utf8(there) << "\"";
-}
-
 // The message beside a form field (row, column), blank to at least 20 places; an empty one is
 // no message at all.
 inline void ExpectFieldMessage(const hl::Screen& s, int row, int col, const pc::Bytes& message, const std::string& What) {
@@ -110,36 +80,7 @@ inline void ExpectFieldMessage(const hl::Screen& s, int row, int col, const pc::
     EXPECT_EQ(s.text(row, col, n), message + pc::Bytes(n - message.size(), ' ')) << What;
 }
 
-// A fresh machine running Body on the given keys with no program files beside it, so that
-// starting one fails; the material list from the build.
-inline hl::Result RunWithoutPrograms(const pc::Bytes& keys, const std::function<void()>& Body) {
-    TempFolder empty;
-    freshStart();
-    hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::setProgramFolder(empty.str());
-    hl::keys(keys);
-    return hl::run(Body);
-}
-
-// The printer's output cut at CR LF; a rest without one is the last line.
-inline std::vector<pc::Bytes> PrinterLines() {
-    std::vector<pc::Bytes> lines;
-    const pc::Bytes& out = hl::printer();
-    size_t at = 0;
-    for (size_t end = out.find("\r\n"); end != pc::Bytes::npos; at = end + 2, end = out.find("\r\n", at))
-        lines.push_back(out.substr(at, end - at));
-    if (at < out.size()) lines.push_back(out.substr(at));
-    return lines;
-}
-
 inline const pc::Bytes FF = "\x0c";
-
-// The printer's lines, the reset at the start left out.
-inline std::vector<pc::Bytes> LinesAfterReset() {
-    std::vector<pc::Bytes> lines = PrinterLines();
-    if (!lines.empty() && lines[0].substr(0, 2) == "\x1b@") lines[0] = lines[0].substr(2);
-    return lines;
-}
 
 inline float Dist3(const kerbo_2::SpacePoints& p, int i, const kerbo_2::SpacePoints& q, int j) {
     return std::sqrt((p.x(i) - q.x(j)) * (p.x(i) - q.x(j)) + (p.y(i) - q.y(j)) * (p.y(i) - q.y(j)) +

@@ -7,6 +7,7 @@
 namespace kerbo_2_test {
 
 using namespace cut_test;
+using namespace kit;
 
 // Choice 1 with every preset taken: seven system-data fields, order number, material number 0,
 // thickness, quantity, then H.

@@ -7,6 +7,7 @@
 namespace kerbo_3_test {
 
 using namespace cut_test;
+using namespace kit;
 
 // The order data taken as they come: order number, material number 0, thickness, quantity.
 inline const pc::Bytes OrderKeys = Times(4, Enter);

@@ -5,25 +5,20 @@
 
 #include "headless.h"
 #include "kerbo_4/kerbo_4.h"
+#include "testing.h"
 
 namespace kerbo_4::test {
 
 namespace hl = pc::headless;
+using keyscript::Enters;
 
 struct Input {
     float D1 = 311, D2 = 300, LS = 500, S = 250, VS = 0, AlphaDegrees = 20, T = 24;
     const char* Thickness = " 1";
 };
 
-// A fresh machine, and the library's state of a freshly started program.
-inline void FreshMachine(bool mono = false) {
-    hl::reset(mono);
-    RemoveLibraryHandler();
-    ClearSharedBlock();
-}
-
 inline std::unique_ptr<Program> Started(bool mono = false) {
-    FreshMachine(mono);
+    freshStart(mono);
     auto p = std::make_unique<Program>();
     InitDisplay(p->Display);
     p->PI = 3.14159f;

@@ -12,12 +12,6 @@ namespace key = pc::key;
 
 namespace {
 
-Bytes Enters(int n) {
-    Bytes k;
-    for (int i = 0; i < n; ++i) k += key::Enter;
-    return k;
-}
-
 // Order data through with Enter, then H at the question.
 const Bytes OrderThrough = Enters(4) + "H";
 

@@ -16,7 +16,6 @@ namespace key = pc::key;
 
 namespace {
 
-Bytes Enters(int n) { return Bytes(static_cast<size_t>(n), '\r'); }
 
 // Choice 1 with the presets accepted.
 const Bytes NewWithPresets = "1" + Enters(7) + Enters(4) + "H";
@@ -29,7 +28,7 @@ struct Run {
 };
 
 Run RunMenu(const Bytes& keys, bool mono = false) {
-    FreshMachine(mono);
+    freshStart(mono);
     Run r;
     hl::keys(keys);
     r.result = hl::run([&] { MainMenu(*r.p); });
@@ -77,6 +76,16 @@ TEST(Menu, AcceptedComputationMakesResultsReady) {
 }
 
 Bytes Retype(const char* text) { return key::Home + text + key::Enter; }
+
+// A shoe whose two curves cross cannot be cut: the run-time error, then the menu without results.
+TEST(Menu, ShoeNarrowerThanNothingIsARunErrorWithoutResults) {
+    auto r = RunMenu("1" + Enters(1) + Retype("279.9") + Enters(1) + Retype("1") + Retype("15.55") + Retype("0") +
+                     Enters(1) + Enters(4) + "H" + "2");
+    EXPECT_EQ(hl::beeps(), 1);
+    EXPECT_EQ(r.p->ResultsReady, "");
+    EXPECT_TRUE(ShowsMenu(hl::screen()));
+    EXPECT_EQ(hl::screen().text(20, 54, 3), " 2 ");  // the view refused
+}
 
 size_t KeyCount(const Bytes& keys) {
     size_t n = 0;
@@ -198,7 +207,7 @@ TEST(Menu, LeaveStartsTheProgramMenu) {
 // Without the program menu the start fails: the error is shown, and the program, its data
 // cleared, can compute again.
 TEST(Menu, LeaveWithoutProgramMenuShowsTheErrorAndStaysUsable) {
-    FreshMachine();
+    freshStart();
     TempFolder empty;
     hl::setProgramFolder(empty.str());
     Program p;
@@ -214,7 +223,7 @@ TEST(Menu, LeaveWithoutProgramMenuShowsTheErrorAndStaysUsable) {
 }
 
 TEST(Menu, PrinterOffShowsTheMessageThenTheMenu) {
-    FreshMachine();
+    freshStart();
     Program p;
     hl::keys(NewWithPresets + "5" + " " + "k");
     hl::run([&] {
@@ -230,7 +239,7 @@ TEST(Menu, PrinterOffShowsTheMessageThenTheMenu) {
 // A run-time error in a new input must not leave the old results viewable beside the half-changed
 // input.
 TEST(Menu, RunErrorDuringANewInputWithdrawsTheResults) {
-    FreshMachine();
+    freshStart();
     Program p;
     hl::keys(NewWithPresets);
     hl::run([&] { MainMenu(p); });
@@ -252,7 +261,7 @@ TEST(Menu, RunErrorDuringANewInputWithdrawsTheResults) {
 // A run that broke off inside the form reopened after a refusal (a run-time error there goes to
 // the menu) must not make the next new computation open at the refused field without presets.
 TEST(Menu, NewComputationAfterAnAbandonedRefusalStartsFromThePresets) {
-    FreshMachine();
+    freshStart();
     Program p;
     hl::keys("1" + Enters(2) + Retype("250") + Enters(4) + Enters(4) + "H" + " ");
     hl::run([&] { MainMenu(p); });
@@ -267,7 +276,7 @@ TEST(Menu, NewComputationAfterAnAbandonedRefusalStartsFromThePresets) {
 
 TEST(Menu, MonochromePrinterSwitchedOnDuringTheBranchThenTheShoe) {
     // the printer message switches to text mode; the branch is printed whole and the shoe drawn
-    FreshMachine(true);
+    freshStart(true);
     Program p;
     hl::keys(NewWithPresets);
     hl::run([&] { MainMenu(p); });

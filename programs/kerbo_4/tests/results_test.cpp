@@ -31,13 +31,6 @@ Bytes Print(const Program& p) {
     return hl::printer();
 }
 
-std::vector<Bytes> Lines(const Bytes& out) {
-    std::vector<Bytes> v;
-    size_t at = 0;
-    for (size_t e; (e = out.find("\r\n", at)) != Bytes::npos; at = e + 2) v.push_back(out.substr(at, e - at));
-    return v;
-}
-
 // What a table page lists: the point numbers on rows 8 to 20.
 std::vector<int> PagePoints(const hl::Screen& s, int col) {
     std::vector<int> v;
@@ -90,7 +83,7 @@ TEST(Results, TablesArePagedThirteenLinesAPage) {
     };
     for (const Case& c : cases) {
         auto p = WithOrder({.T = c.T});
-        FreshMachine();
+        freshStart();
         const size_t shoePages = c.shoe.size(), branchPages = c.branch.size();
         Show(*p, "W" + Bytes(shoePages - 1, ' ') + "W" + Bytes(branchPages - 1, ' ') + "H");
         const auto& w = hl::waits();
@@ -138,7 +131,7 @@ TEST(Results, PromptNavigation) {
     };
     for (const Case& c : cases) {
         auto p = WithOrder();
-        FreshMachine();
+        freshStart();
         hl::keys(c.keys);
         auto r = hl::run([&] { ShowResults(*p); });
         EXPECT_TRUE(r.returned) << c.name;
@@ -167,7 +160,7 @@ TEST(Results, PrintoutLayout) {
     auto p = WithOrder({.Thickness = " 1.5"});
     Bytes out = Print(*p);
     ASSERT_EQ(out.substr(0, 5), "\x1b@\r\n-");
-    auto l = Lines(out.substr(2));
+    auto l = kit::LinesAfterReset();
     ASSERT_GT(l.size(), 60u);
     EXPECT_EQ(l[0], "");
     EXPECT_EQ(l[1], Bytes(77, '-'));
@@ -202,7 +195,8 @@ TEST(Results, PrintoutPageBreaks) {
     } cases[] = {{24, 2}, {52, 2}, {56, 3}, {96, 3}};
     for (const Case& c : cases) {
         auto p = WithOrder({.T = c.T});
-        auto l = Lines(Print(*p));
+        Print(*p);
+        auto l = kit::PrinterLines();
         int feeds = 0;
         for (size_t i = 0; i < l.size(); ++i) {
             if (l[i] != "\x0c") continue;

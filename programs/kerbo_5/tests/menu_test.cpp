@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "kerbo_5/tests/program_fixture.h"
 #include "randomkeys.h"
+#include "tempfolder.h"
 #include "testing.h"
 
 namespace {
@@ -42,6 +45,19 @@ TEST(Menu, ClearingQuestionAfterAComputation) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(p.LS, 700);
     EXPECT_EQ(p.Menu.InputState, "0");
+}
+
+// J clears the data: the next form starts from the presets and the order data are empty again.
+TEST(Menu, ClearingWithJ) {
+    Kerbo5 p;
+    RunProgram(p, "1" + ThroughSystemData + Typed("X-1") + ThroughOrderData.substr(1) + "H" + "1" "J");
+    EXPECT_EQ(p.Order.OrderNo, "");
+    EXPECT_EQ(p.Menu.InputState, "77");
+    EXPECT_EQ(p.Menu.PI, 3.14159f);
+    EXPECT_TRUE(Shows(hl::screen(), 2, 18, "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"));
+    RunProgram(p, "1" + ThroughSystemData + Typed("X-1") + ThroughOrderData.substr(1) + "H" + "1" "N");
+    EXPECT_EQ(p.Order.OrderNo, "X-1");
+    EXPECT_EQ(p.Order.Thickness, " 2");
 }
 
 TEST(Menu, ComputationMakesTheResultsViewable) {
@@ -84,8 +100,18 @@ TEST(Menu, FailedComputationWithdrawsTheResults) {
 }
 
 TEST(Menu, LeavingStartsTheProgramMenu) {
+    // a program menu of its own beside the program, whatever the build has made yet
+    TempFolder folder;
+    const std::filesystem::path menu = folder.path / "lenkpult";
+    std::ofstream(menu).put('\n');
+    std::filesystem::permissions(menu, std::filesystem::perms::owner_all);
     Kerbo5 p;
-    const hl::Result r = RunProgram(p, PresetsComputed + "6");
+    hl::reset();
+    hl::setDataFolder(KORVELIN_BIN_DIR);
+    hl::setProgramFolder(folder.str());
+    RemoveLibraryHandler();
+    hl::keys(PresetsComputed + "6");
+    const hl::Result r = hl::run([&] { kerbo_5::MainMenu(p); });
     EXPECT_EQ(r.startedProgram, "lenkpult");  // the stand-in drops the extension
 }
 

@@ -20,13 +20,11 @@ inline const pc::Bytes PresetsComputed = "1" + ThroughSystemData + ThroughOrderD
 
 // The program on a fresh machine with the given keys; it runs until they are used up.
 inline hl::Result RunProgram(kerbo_5::Kerbo5& p, const pc::Bytes& keys, bool mono = false) {
-    hl::reset(mono);
-    hl::setDataFolder(KORVELIN_BIN_DIR);
-    hl::setProgramFolder(KORVELIN_BIN_DIR);
-    RemoveLibraryHandler();
-    hl::keys(keys);
     p = kerbo_5::Kerbo5{};
-    return hl::run([&] { kerbo_5::MainMenu(p); });
+    return kit::RunFresh(keys, mono, [&] {
+        hl::setProgramFolder(KORVELIN_BIN_DIR);
+        kerbo_5::MainMenu(p);
+    });
 }
 
 // The keys that replace a field's text with typed.

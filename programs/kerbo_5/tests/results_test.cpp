@@ -133,7 +133,7 @@ TEST(PrintResults, TwoHalvesWithTheirPages) {
     hl::clearPrinter();
     Then("x", [&] { kerbo_5::PrintResults(p); });
     EXPECT_EQ(hl::printer().substr(0, 2), "\x1b@");
-    const auto lines = PrinterLines();
+    const auto lines = LinesAfterReset();
     EXPECT_EQ(lines[2], pc::cp("         ***  ANSCHNITT ALS ÜBERGANG RUND/RECHTECKIG AUSGEBILDET ***"));
     EXPECT_EQ(lines[5], pc::cp("           Stutzenlänge              LS =   600 mm"));
     EXPECT_EQ(lines[7], pc::cp("           Maß (außen)               A  =   552 mm"));
@@ -145,6 +145,11 @@ TEST(PrintResults, TwoHalvesWithTheirPages) {
     EXPECT_EQ(find("            Kante  4/5  :   200 mm"), 1);
     EXPECT_EQ(find("            Kante  5/6  :   250 mm"), 1);
     EXPECT_EQ(find("            Kante  6/7  :   200 mm"), 1);
+    // the upper half's curve points and its first outline point, as listed on its second page
+    EXPECT_EQ(find("              U( 1)=    0 mm      V( 1)=    0 mm"), 1);
+    EXPECT_EQ(find("              U( 4)=  125 mm      V( 4)=   57 mm"), 1);
+    EXPECT_EQ(find("              X( 1)=  164 mm      Y( 1)=    0 mm"), 1);
+    EXPECT_EQ(find("              X( 4)=   17 mm      Y( 4)=    0 mm"), 1);  // the lower half's first
     int rays = 0, bends = 0;
     for (const auto& l : lines) {
         rays += l.rfind("            Strahl  2/", 0) == 0;
@@ -167,7 +172,7 @@ TEST(PrintResults, EqualHalvesPrintTheUpperOnly) {
         const Kerbo5 p = ComputedOnMachine({.Alpha = c.alpha, .HU = 276, .HO = 276});
         hl::clearPrinter();
         Then("x", [&] { kerbo_5::PrintResults(p); });
-        const auto lines = PrinterLines();
+        const auto lines = LinesAfterReset();
         const pc::Bytes note = "           *** Abwicklung  obere Haelfte = untere Haelfte ***";
         EXPECT_EQ(std::count(lines.begin(), lines.end(), note), c.halves == 1) << c.alpha;
         EXPECT_EQ(std::count(lines.begin(), lines.end(), FF), 1 + 2 * c.halves) << c.alpha;

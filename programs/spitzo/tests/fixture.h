@@ -7,8 +7,8 @@
 #include <string>
 
 #include "headless.h"
-#include "keyscript.h"
 #include "spitzo/spitzo.h"
+#include "testing.h"
 
 namespace spitzo::test {
 
@@ -18,7 +18,9 @@ using keyscript::Times;
 
 inline const Bytes Enter = pc::key::Enter, Up = pc::key::Up, End = pc::key::End, Home = pc::key::Home;
 
-inline Bytes Enters(int n) { return Times(n, Enter); }
+using keyscript::Enters;
+using kit::At;
+using kit::Shows;
 // A field's text typed anew and left with Enter.
 inline Bytes Retype(const std::string& text) { return Home + text + Enter; }
 
@@ -37,14 +39,6 @@ inline Bytes NewInput(std::initializer_list<const char*> page1, std::initializer
     return k + Retype(orderNo) + Enters(3) + "H";
 }
 
-// A fresh machine, and the library's state of a freshly started program.
-inline void FreshMachine(bool mono = false) {
-    hl::reset(mono);
-    RemoveLibraryHandler();
-    ClearSharedBlock();
-    hl::setDataFolder(KORVELIN_BIN_DIR);
-}
-
 struct Run {
     std::unique_ptr<Program> p = std::make_unique<Program>();
     hl::Result result;
@@ -52,28 +46,14 @@ struct Run {
 
 // The program from its start on the keys.
 inline Run RunProgram(const Bytes& keys, bool mono = false) {
-    FreshMachine(mono);
     Run r;
-    hl::keys(keys);
-    r.result = hl::run([&] { MainMenu(*r.p); });
+    r.result = kit::RunFresh(keys, mono, [&] { MainMenu(*r.p); });
     return r;
 }
 
 // More keys for the program as it stands; returns the index of the first key read.
 inline size_t More(Program& p, const Bytes& keys) {
-    const size_t first = hl::waits().size();
-    hl::keys(keys);
-    hl::run([&] { MainMenu(p); });
-    return first;
-}
-
-// The screen when key k was read.
-inline const hl::Screen& At(size_t k) { return hl::waits().at(k); }
-
-inline ::testing::AssertionResult Shows(const hl::Screen& s, int row, int col, const std::string& utf8) {
-    const Bytes t = pc::cp(utf8), there = s.text(row, col, static_cast<int>(t.size()));
-    if (there == t) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "row " << row << ": \"" << pc::utf8(there) << "\"";
+    return kit::Then(keys, [&] { MainMenu(p); });
 }
 
 inline bool ShowsMenu(const hl::Screen& s) {

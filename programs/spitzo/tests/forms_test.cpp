@@ -8,11 +8,11 @@ namespace {
 
 // The form on its own, from a program as after its start.
 hl::Result RunForm(spitzo::Program& p, const Bytes& keys) {
-    FreshMachine();
-    p.PI = 3.1416f;
-    InitDisplay(p.Display);
-    hl::keys(keys);
-    return hl::run([&] { spitzo::EnterSystemData(p); });
+    return kit::RunFresh(keys, false, [&] {
+        p.PI = 3.1416f;
+        InitDisplay(p.Display);
+        spitzo::EnterSystemData(p);
+    });
 }
 
 TEST(Form, ThePagesAndThePresets) {

@@ -48,6 +48,15 @@ TEST(Viewer, PagesWithWZH) {
     }
 }
 
+TEST(Viewer, EqualHalvesAreBothShown) {
+    auto r = Computed("24", "0");
+    ASSERT_TRUE(spitzo::EqualHalves(*r.p));
+    const size_t first = More(*r.p, "2" "W" "W");
+    EXPECT_EQ(At(first + 1).text(2, 27, 31), Title1);
+    EXPECT_EQ(At(first + 2).text(2, 27, 31), Title2);
+    EXPECT_TRUE(ShowsMenu(hl::screen()));
+}
+
 TEST(Viewer, DivisionNumbersEveryFirstSecondOrFourth) {
     struct Case {
         const char* T;
