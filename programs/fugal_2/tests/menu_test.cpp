@@ -163,6 +163,36 @@ TEST(Form, PageOneTextsAndPresets) {
     EXPECT_EQ(s.cursorRow, 8);
 }
 
+TEST(Form, EveryLineOfBothPagesWhereItStands) {
+    // page 2 reached with the presets taken; its turns are empty after the start
+    const struct Line {
+        int page, row, col;
+        const char* text;
+    } lines[] = {
+        {1, 6, 4, "   (Lage im globalen System)"},
+        {1, 9, 7, "Y-Koordinate    YP  :  100... mm"},
+        {1, 10, 7, "Z-Koordinate    ZP  :  0..... mm"},
+        {1, 15, 7, "Maß (außen)           B1 :  413... mm"},
+        {1, 17, 7, "Maß (außen)           B2 :  402..  mm"},
+        {2, 2, 18, "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"},
+        {2, 5, 4, "3. MODIFIZIERUNG DER LOKALEN SYSTEME"},
+        {2, 7, 4, "   Rechteckquerschnitt 1"},
+        {2, 9, 7, "Drehung um die Y-Achse (PHI1) :  ..... Grad"},
+        {2, 10, 7, "Drehung um die Z-Achse (PSI1) :  ..... Grad"},
+        {2, 12, 4, "   Rechteckquerschnitt 2"},
+        {2, 14, 7, "Drehung um die Y-Achse (PHI2) :  ..... Grad"},
+        {2, 15, 7, "Drehung um die Z-Achse (PSI2) :  ..... Grad"},
+    };
+    fugal_2::Program p;
+    RunProgram(p, "1");
+    const hl::Screen page1 = hl::screen();
+    RunProgram(p, "1" + Times(7, Enter));
+    const hl::Screen& page2 = hl::screen();
+    ASSERT_TRUE(IsPage2(page2));
+    EXPECT_EQ(page2.cursorRow, 9);
+    for (const Line& l : lines) EXPECT_TRUE(Shows(l.page == 1 ? page1 : page2, l.row, l.col, l.text)) << l.text;
+}
+
 TEST(Form, SidesNotAboveZeroAndTurnsBeyondFortyAreRefusedSilently) {
     struct Case {
         const char* what;
