@@ -62,4 +62,14 @@ inline std::vector<pc::Bytes> LinesAfterReset() {
     return lines;
 }
 
+// A dot of the graphics page within one pixel of (x, y), the point rounded as the drawing rounds it.
+inline bool DotNear(const hl::Screen& s, float x, float y) {
+    const int cx = static_cast<int>(pc::roundHalfEven(x)), cy = static_cast<int>(pc::roundHalfEven(y));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (cx + dx >= 0 && cy + dy >= 0 && cx + dx < s.width && cy + dy < s.height && s.dot(cx + dx, cy + dy))
+                return true;
+    return false;
+}
+
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kerbo_1/frames.h"
+#include "kerbo_1/menustate.h"
 #include "shared.h"
 
 void DrawMainMenu(const Bytes& Title1, const Bytes& Title2, const std::vector<Bytes>& Entries, int FirstEntryRow,
@@ -35,7 +36,7 @@ int ReadMenuChoice(int Row, const Bytes& Prompt, const Bytes& Keys, int EchoCol)
 int ReadComputationChoice(int Row, int EchoCol, const Bytes& ResultsReady) {
     for (;;) {
         const int choice = ReadMenuChoice(Row, pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"), "123456", EchoCol);
-        if (choice == 1 || choice == 6 || (choice != 0 && ResultsReady == "99")) return choice;
+        if (choice == 1 || choice == 6 || (choice != 0 && ResultsReady == state::ResultsReady)) return choice;
     }
 }
 

@@ -12,6 +12,12 @@
 #   tmux_resize NAME COLS ROWS    resizes the window
 #   tmux_printer                  the printer bytes of the last session, code page 437 as UTF-8
 #   tmux_wait_printer TEXT [SECS] waits until the printer output holds TEXT, like tmux_wait
+#   tmux_printer_count BYTES      how often BYTES stand in the printer output
+#   tmux_wait_printer_count BYTES N [SECS]
+#                                 waits until BYTES stand N times in the printer output
+#   tmux_enter NAME COUNT         Enter COUNT times
+#   tmux_order_data NAME          the order-data form, once it shows, left with its presets, then
+#                                 H at the question whether to correct
 #
 # Every session runs on a server of its own socket, so a user's tmux is never touched; the
 # server and the files go when the script exits (this sets the EXIT trap).
@@ -94,4 +100,32 @@ tmux_wait_printer() {
     echo "$out"
   } >&2
   exit 1
+}
+
+tmux_printer_count() { grep -aoF "$1" "$TMUX_PRN" | wc -l; }
+
+tmux_wait_printer_count() {
+  local bytes=$1 count=$2 secs=${3:-60}
+  local end=$((SECONDS + secs))
+  until [ "$(tmux_printer_count "$bytes")" -ge "$count" ]; do
+    if ((SECONDS >= end)); then
+      echo "tmux_wait_printer_count: $(tmux_printer_count "$bytes") of $count within $secs s" >&2
+      exit 1
+    fi
+    sleep 0.2
+  done
+}
+
+tmux_enter() {
+  local k
+  for ((k = 0; k < $2; k++)); do tmux_keys "$1" Enter; done
+}
+
+tmux_order_data() {
+  tmux_wait "$1" "EINGABE DER AUFTRAGSDATEN"
+  tmux_keys "$1" Enter
+  tmux_wait "$1" "Bezeichnung"
+  tmux_enter "$1" 3
+  tmux_wait "$1" "(K)orrigieren, (H)auptmenue"
+  tmux_keys "$1" H
 }

@@ -10,13 +10,8 @@ tmux_wait $S "Bitte wählen Sie (1/2/3/4)"
 tmux_keys $S 1
 tmux_wait $S "EINGABE DER SEGMENTDATEN"
 tmux_wait $S "323"
-for _ in 1 2 3 4 5 6; do tmux_keys $S Enter; done
-tmux_wait $S "EINGABE DER AUFTRAGSDATEN"
-tmux_keys $S Enter
-tmux_wait $S "Bezeichnung"
-for _ in 1 2 3; do tmux_keys $S Enter; done
-tmux_wait $S "(K)orrigieren, (H)auptmenue"
-tmux_keys $S H
+tmux_enter $S 6
+tmux_order_data $S
 tmux_wait $S "Neues Anfangssegment berechnen"
 
 tmux_keys $S 2

@@ -16,15 +16,10 @@ tmux_wait $S "Ubergangssegmentes \`rund auf eckig'"
 # choice 1: both pages and the order data as preset, then H
 tmux_keys $S 1
 tmux_wait $S "1. DEFINITION DES FLÄCHENMITTELPUNKTES"
-for _ in 1 2 3 4 5 6 7; do tmux_keys $S Enter; done
+tmux_enter $S 7
 tmux_wait $S "2. MODIFIZIERUNG DER LOKALEN SYSTEME"
-for _ in 1 2 3 4; do tmux_keys $S Enter; done
-tmux_wait $S "EINGABE DER AUFTRAGSDATEN"
-tmux_keys $S Enter
-tmux_wait $S "Bezeichnung"
-for _ in 1 2 3; do tmux_keys $S Enter; done
-tmux_wait $S "(K)orrigieren, (H)auptmenue"
-tmux_keys $S H
+tmux_enter $S 4
+tmux_order_data $S
 tmux_wait $S "Neuen Übergang berechnen"
 
 # choice 2: the two halves, paged
@@ -61,18 +56,12 @@ tmux_wait_printer "UNTERE ABWICKLUNGSHÄLFTE"
 tmux_wait_printer "Abwicklungskoord. der UNTEREN HÄLFTE"
 
 # choice 5: two pictures, each after a reset, and a reset at the end
-before=$(wc -c <"$TMUX_PRN")
 tmux_keys $S 5
 tmux_wait $S "Drucker einschalten"
 tmux_keys $S Space
 tmux_wait $S "Neuen Übergang berechnen"
 # each picture opens with the line spacing ESC A 8
-pictures() { tail -c +$((before + 1)) "$TMUX_PRN" | grep -a -o $'\x1b''A' | wc -l; }
-end=$((SECONDS + 60))
-until [ "$(pictures)" -ge 2 ]; do
-  ((SECONDS < end)) || { echo "expected two printed pictures, found $(pictures)"; exit 1; }
-  sleep 0.2
-done
+tmux_wait_printer_count $'\eA\b' 2
 
 # choice 6: back to the program menu
 tmux_keys $S 6

@@ -16,14 +16,7 @@ const pc::Bytes Title1 = "Uebergangsabwicklung obere Haelfte", Title2 = "Ueberga
 const pc::Bytes Paging = "Weiter  [ W ], Zuruek [ Z ], Hauptmenue [ H ] :";
 const pc::Bytes EqualNote = "Abwicklung obere Haelfte = Abwicklung untere Haelfte";
 
-bool DotNear(const hl::Screen& s, float x, float y) {
-    const int cx = static_cast<int>(pc::roundHalfEven(x)), cy = static_cast<int>(pc::roundHalfEven(y));
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (cx + dx >= 0 && cy + dy >= 0 && cx + dx < s.width && cy + dy < s.height && s.dot(cx + dx, cy + dy))
-                return true;
-    return false;
-}
+using kit::DotNear;
 
 // The capital letters standing on rows 3 to 22.
 std::string Letters(const hl::Screen& s) {

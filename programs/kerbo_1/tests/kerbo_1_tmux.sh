@@ -10,9 +10,9 @@ tmux_start "$S" ./kerbo_1
 tmux_wait "$S" "Bitte wählen Sie (1/2/3/4/5/6) :"
 tmux_keys "$S" 1
 tmux_wait "$S" "EINGABE DER SYSTEMDATEN"
-for _ in 1 2 3 4 5 6; do tmux_keys "$S" Enter; done
+tmux_enter "$S" 6
 tmux_wait "$S" "EINGABE DER AUFTRAGSDATEN"
-for _ in 1 2 3 4; do tmux_keys "$S" Enter; done
+tmux_enter "$S" 4
 tmux_wait "$S" "(K)orrigieren, (H)auptmenue [ K/H ] :"
 tmux_keys "$S" H
 tmux_wait "$S" "Neuen Anschnitt berechnen"

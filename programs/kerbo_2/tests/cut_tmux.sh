@@ -8,13 +8,9 @@ cut_compute_presets() {
   tmux_keys $s 1
   tmux_wait $s "EINGABE DER SYSTEMDATEN"
   tmux_wait $s "$2"
-  for ((k = 0; k < $3; k++)); do tmux_keys $s Enter; done
+  tmux_enter $s $3
   tmux_wait $s "(NK=Nebenkegel)"
-  tmux_keys $s Enter
-  tmux_wait $s "Bezeichnung"
-  for _ in 1 2 3; do tmux_keys $s Enter; done
-  tmux_wait $s "(K)orrigieren, (H)auptmenue"
-  tmux_keys $s H
+  tmux_order_data $s
   tmux_wait $s "Neuen Übergang berechnen"
 }
 

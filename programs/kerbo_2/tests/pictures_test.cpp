@@ -16,14 +16,7 @@ const Bytes Paging = "Weiter  [ W ], Zuruek [ Z ], Hauptmenue [ H ] :";
 
 using screennumbers::Numbers;
 
-bool DotNear(const hl::Screen& s, float x, float y) {
-    const int cx = static_cast<int>(pc::roundHalfEven(x)), cy = static_cast<int>(pc::roundHalfEven(y));
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (cx + dx >= 0 && cy + dy >= 0 && cx + dx < s.width && cy + dy < s.height && s.dot(cx + dx, cy + dy))
-                return true;
-    return false;
-}
+using kit::DotNear;
 
 }  // namespace
 

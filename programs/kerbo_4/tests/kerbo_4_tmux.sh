@@ -6,7 +6,6 @@ source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
 S=kerbo_4_tmux
 trap 'tmux_stop $S' EXIT
-count() { grep -aoF "$1" "$TMUX_PRN" | wc -l; }
 fail() { echo "$1"; exit 1; }
 
 tmux_start $S ./kerbo_4
@@ -18,13 +17,8 @@ tmux_wait $S "(1/2/3/4/5/6) : 2"
 tmux_keys $S 1
 tmux_wait $S "EINGABE DER SYSTEMDATEN"
 tmux_wait $S "Schuhhöhe"
-for _ in 1 2 3 4 5 6 7; do tmux_keys $S Enter; done
-tmux_wait $S "EINGABE DER AUFTRAGSDATEN"
-tmux_keys $S Enter
-tmux_wait $S "Bezeichnung"
-for _ in 1 2 3; do tmux_keys $S Enter; done
-tmux_wait $S "(K)orrigieren, (H)auptmenue"
-tmux_keys $S H
+tmux_enter $S 7
+tmux_order_data $S
 tmux_wait $S "Neuen Anschnitt berechnen"
 
 tmux_keys $S 2
@@ -59,11 +53,10 @@ tmux_wait $S "**** Drucker einschalten ****"
 tmux_keys $S Space
 tmux_wait $S "Drücken Sie bitte Ihre Hardcopy - Tastenkombination"
 tmux_wait $S "Abwicklung des Schuhes"
-[ "$(count $'\eA\b')" = 1 ] || fail "the branch picture was not sent alone"
+[ "$(tmux_printer_count $'\eA\b')" = 1 ] || fail "the branch picture was not sent alone"
 tmux_keys $S F12
 tmux_wait_printer $'\eA\b' 5
-for _ in $(seq 50); do [ "$(count $'\eA\b')" = 2 ] && break; sleep 0.2; done
-[ "$(count $'\eA\b')" = 2 ] || fail "the hardcopy key did not print the shoe"
+tmux_wait_printer_count $'\eA\b' 2
 tmux_keys $S Enter
 tmux_wait $S "Neuen Anschnitt berechnen"
 head -c 4 "$TMUX_PRN" | cmp -s - <(printf '\033@\033A') || fail "picture printout does not start with the reset"

@@ -6,7 +6,6 @@ source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
 S=kerbo_5_tmux
 trap 'tmux_stop $S' EXIT
-count() { grep -aoF "$1" "$TMUX_PRN" | wc -l; }
 fail() { echo "$1"; exit 1; }
 
 tmux_start $S ./lenkpult
@@ -20,11 +19,8 @@ tmux_wait $S "(1/2/3/4/5/6) :  2"
 tmux_keys $S 1
 tmux_wait $S "EINGABE DER SYSTEMDATEN"
 tmux_wait $S "VERSATZANGABEN"
-for _ in $(seq 10); do tmux_keys $S Enter; done
-tmux_wait $S "EINGABE DER AUFTRAGSDATEN"
-for _ in 1 2 3 4; do tmux_keys $S Enter; done
-tmux_wait $S "(K)orrigieren, (H)auptmenue"
-tmux_keys $S H
+tmux_enter $S 10
+tmux_order_data $S
 tmux_wait $S "Neuen Übergang berechnen"
 
 tmux_keys $S 2
@@ -62,8 +58,7 @@ tmux_keys $S 5
 tmux_wait $S "**** Drucker einschalten ****"
 tmux_keys $S Space
 tmux_wait $S "Neuen Übergang berechnen"
-for _ in $(seq 50); do [ "$(count $'\eA\b')" = 2 ] && break; sleep 0.2; done
-[ "$(count $'\eA\b')" = 2 ] || fail "the two halves were not printed as pictures"
+tmux_wait_printer_count $'\eA\b' 2
 
 tmux_keys $S 6
 tmux_wait $S "KORVELIN"

@@ -15,15 +15,10 @@ tmux_wait $S "Bitte wählen Sie (1/2/3/4/5/6)"
 # choice 1: both pages and the order data with their presets, then H
 tmux_keys $S 1
 tmux_wait $S "1. DEFINITION DER FLÄCHENMITTELPUNKTE"
-for _ in 1 2 3 4 5 6; do tmux_keys $S Enter; done
+tmux_enter $S 6
 tmux_wait $S "3. MODIFIZIERUNG DER LOKALEN SYSTEME"
-for _ in 1 2 3 4; do tmux_keys $S Enter; done
-tmux_wait $S "EINGABE DER AUFTRAGSDATEN"
-tmux_keys $S Enter
-tmux_wait $S "Bezeichnung"
-for _ in 1 2 3; do tmux_keys $S Enter; done
-tmux_wait $S "(K)orrigieren, (H)auptmenue"
-tmux_keys $S H
+tmux_enter $S 4
+tmux_order_data $S
 tmux_wait $S "Neuen Übergang berechnen"
 
 # choice 2: both halves, paged
