@@ -26,7 +26,9 @@ std::vector<Bytes> InputLines(const Program& p, const Bytes& Lead, bool Printed)
     auto turn = [&](const char* axis, const char* name, double degrees) {
         return pc::usingText(Lead + "Drehung um die " + axis + "-Achse    " + name + "=###.## Grad", {degrees});
     };
-    auto degrees = [&](float radians) { return double(radians) / p.PI * 180; };
+    // single precision, divided by pi first: another order or precision rounds some turns typed
+    // with three places the other way
+    auto degrees = [&](float radians) { return radians / p.PI * 180; };
     const char* names[3][2] = {{"PX", "XP"}, {"PY", "YP"}, {"PZ", "ZP"}};
     std::vector<Bytes> lines;
     const float centre[3] = {p.XP, p.YP, p.ZP};

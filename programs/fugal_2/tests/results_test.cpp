@@ -211,6 +211,34 @@ TEST(ResultPrintout, FirstPageWithOutsideSizes) {
     for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(pc::utf8(pages[0][k]), expected[k]) << k;
 }
 
+// Turns typed with three places come back from radians in single precision, divided by pi
+// before the factor 180; on the boundary of the second place they round as these do, on the
+// screen and on the printer alike.
+TEST(ResultListings, TurnsTypedWithThreePlacesRoundInSinglePrecision) {
+    const struct Case {
+        float phi1, psi1, phi2, psi2;  // as typed
+        const char* shown[4];          // PHI1, PSI1, PHI2, PSI2
+    } cases[] = {
+        {0.505f, 0.465f, 0.625f, 0.575f, {"  0.51", "  0.46", "  0.62", "  0.58"}},
+        {0.695f, 0.625f, 0.465f, 0.505f, {"  0.69", "  0.62", "  0.46", "  0.51"}},
+    };
+    const char* names[] = {"PHI1", "PSI1", "PHI2", "PSI2"};
+    const int screenRows[] = {10, 11, 15, 16}, printedLines[] = {12, 13, 18, 19};
+    for (const Case& c : cases) {
+        const fugal_2::Program p = Computed({600, 100, 0, 725, 411, 400, 400, c.phi1, c.psi1, c.phi2, c.psi2});
+        hl::reset();
+        Walk(p, "H");
+        const hl::Screen s = hl::waits().back();
+        const auto pages = PrintedPages(p);
+        for (int i = 0; i < 4; ++i) {
+            const std::string line = std::string(i % 2 ? "Drehung um die Z-Achse    " : "Drehung um die Y-Achse    ") +
+                                     names[i] + "=" + c.shown[i] + " Grad";
+            EXPECT_TRUE(Shows(s, screenRows[i], 16, "   " + line)) << line;
+            EXPECT_EQ(pages[0][static_cast<size_t>(printedLines[i])], "           " + line) << line;
+        }
+    }
+}
+
 TEST(ResultPrintout, HalfPageWithMeanEdgesRaysAndCoordinates) {
     const fugal_2::Program p = Computed();
     const auto pages = PrintedPages(p);
