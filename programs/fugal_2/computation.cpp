@@ -4,6 +4,7 @@
 #include "kerbo_1/frames.h"
 #include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
+#include "kerbo_2/vector.h"
 
 namespace fugal_2 {
 
@@ -61,10 +62,37 @@ void ComputeDevelopment(Program& p) {
     kerbo_2::SplitHalfOutline(p.Outline2, 2, M, p.HalfX2, p.HalfY2, p.HalfX1, p.HalfY1);
 }
 
+namespace {
+
+// Strip j turns the same way at all four corners: both its diagonals run inside it.
+bool ConvexStrip(const UnfoldWork& w, int j) {
+    const SpacePoints* R[4] = {&w.Rect1, &w.Rect2, &w.Rect2, &w.Rect1};
+    const int k[4] = {j, j, j + 1, j + 1};
+    float turn[4][3];
+    for (int c = 0; c < 4; ++c) {
+        const int a = (c + 3) % 4, b = (c + 1) % 4;
+        const SpacePoints &A = *R[a], &C = *R[c], &B = *R[b];
+        kerbo_2::CrossProduct(C.x(k[c]) - A.x(k[a]), C.y(k[c]) - A.y(k[a]), C.z(k[c]) - A.z(k[a]), B.x(k[b]) - C.x(k[c]),
+                              B.y(k[b]) - C.y(k[c]), B.z(k[b]) - C.z(k[c]), turn[c][0], turn[c][1], turn[c][2]);
+    }
+    for (int c = 1; c < 4; ++c) {
+        float same;
+        kerbo_2::DotProduct(turn[0][0], turn[0][1], turn[0][2], turn[c][0], turn[c][1], turn[c][2], same);
+        if (same < 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool EqualHalves(const Program& p) {
     // mirror-alike about y = 0, with plane strips: a twisted strip is split along the other
-    // diagonal from its mirror
-    return p.YP == 0 && p.PSI1 == 0 && p.PSI2 == 0 && (p.PHI1 == p.PHI2 || p.A1 == p.A2);
+    // diagonal from its mirror, and so is a plane one that is not convex, where one of the two
+    // runs outside it
+    if (!(p.YP == 0 && p.PSI1 == 0 && p.PSI2 == 0 && (p.PHI1 == p.PHI2 || p.A1 == p.A2))) return false;
+    for (int j = 0; j < p.SegmentCount; ++j)
+        if (!ConvexStrip(p.Unfold, j)) return false;
+    return true;
 }
 
 }  // namespace fugal_2

@@ -40,6 +40,11 @@ const Input EqualTurns{600, 0, 150, 725, 411, 400, 400, 20, 0, 20, 0};
 const Input DifferentTurns{600, 100, 0, 725, 411, 400, 400, 40, 0, -40, 0};
 const Input AllTurned{450, -80, 120, 600, 300, 250, 500, -25, 15, 35, -30};
 const Input Steep{50, 300, -200, 900, 100, 80, 700, 40, -40, -40, 40};
+// Mirror-alike with every strip plane, but a strip of each half is not convex, so that the
+// diagonal its mirror is split along runs outside it: tall to low with the turns apart, and low
+// to tall.
+const Input TallToLow{723, 0, -50, 280, 1880, 280, 32.5f, -34.6f, 0, 34, 0};
+const Input LowToTall{208, 0, -886, 49, 468, 49, 1779, -6.8f, 0, 17.3f, 0};
 
 }  // namespace
 
@@ -205,6 +210,8 @@ TEST(EqualHalves, OnlyWhereTheHalvesAreDevelopedAlike) {
         {{600, 0, 0, 725, 411, 400, 400, 0, 5, 0, 0}, false},
         {{600, 0, 0, 725, 411, 400, 400, 0, 0, 0, -5}, false},
         {DifferentTurns, false},
+        {TallToLow, false},
+        {LowToTall, false},
     };
     for (const Case& c : cases) {
         Program p;

@@ -159,6 +159,8 @@ TEST(ResultPrintout, PagesAndTheEqualHalvesNote) {
         {{600, 0, 0, 725, 411, 400, 400}, 1},
         {{600, 0, 0, 725, 411, 400, 400, 30, 0, -30, 0}, 2},
         {{600, 0, 0, 725, 411, 400, 400, 0, 5, 0, 0}, 2},
+        // every strip plane, but not every strip convex: the halves differ
+        {{723, 0, -50, 280, 1880, 280, 32.5f, -34.6f, 0, 34, 0}, 2},
     };
     const Bytes note = "           *** Abwicklung 1. Haelfte = Abwicklung 2. Haelfte ***";
     for (const Case& c : cases) {
