@@ -145,18 +145,21 @@ pc::Bytes PointLabel(int16_t h, int j) {
 }
 
 void InputValues(const Program& p, ValueLine (&Place)[3], ValueLine (&Rectangle)[4], ValueLine (&Circle)[4]) {
-    const float s = pc::numValue(p.Order.Thickness), deg = 180 / p.Menu.PI;
+    const float s = pc::numValue(p.Order.Thickness);
+    // divided by pi first, then times 180: the other order rounds some angles typed with three
+    // places the other way
+    const auto deg = [&](float radians) { return radians / p.Menu.PI * 180; };
     Place[0] = {"   X-Koordinate              XP  =###### mm", p.XP};
     Place[1] = {"   Y-Koordinate              YP  =###### mm", p.YP};
     Place[2] = {"   Z-Koordinate              ZP  =###### mm", p.ZP};
     Rectangle[0] = {"   Maß (außen)               A   =###### mm", p.A + s};
     Rectangle[1] = {"   Maß (außen)               B   =###### mm", p.B + s};
-    Rectangle[2] = {"   Drehung um die Y-Achse    PHI1=###.## Grad", -p.PHI1 * deg};
-    Rectangle[3] = {"   Drehung um die Z-Achse    PSI1=###.## Grad", p.PSI1 * deg};
+    Rectangle[2] = {"   Drehung um die Y-Achse    PHI1=###.## Grad", deg(-p.PHI1)};
+    Rectangle[3] = {"   Drehung um die Z-Achse    PSI1=###.## Grad", deg(p.PSI1)};
     Circle[0] = {"   Durchmesser (außen)       D   =###### mm", p.D + s};
     Circle[1] = {"   Teilung                   T   =###### ", float(p.T)};
-    Circle[2] = {"   Drehung um die Y-Achse    PHI2=###.## Grad", -p.PHI2 * deg};
-    Circle[3] = {"   Drehung um die Z-Achse    PSI2=###.## Grad", p.PSI2 * deg};
+    Circle[2] = {"   Drehung um die Y-Achse    PHI2=###.## Grad", deg(-p.PHI2)};
+    Circle[3] = {"   Drehung um die Z-Achse    PSI2=###.## Grad", deg(p.PSI2)};
 }
 
 void ShowResults(const Program& p) {

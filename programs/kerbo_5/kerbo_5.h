@@ -46,9 +46,10 @@ struct Halves {
     HalfTable CurveU, CurveV, CurveX, CurveY, CurveScreenX, CurveScreenY;
     std::array<pc::Bytes, 3> SheetSize;
     float WidthMax = 0, HeightMax = 0, SX = 0, SY = 0;
-    // The corner of the pictures in developed mm: the origin, or farther left and up where a half
-    // reaches past it, so that the pictures hold every point.
-    float OriginX = 0, OriginY = 0;
+    // The corner of each half's picture in developed mm: the origin, or farther left and up where
+    // the half reaches past it, so that its picture holds every point. Each half has its own, as
+    // the scale fits each half's extent from its own corner.
+    std::array<float, 3> OriginX{}, OriginY{};
 };
 
 struct Kerbo5 {

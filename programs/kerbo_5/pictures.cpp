@@ -55,8 +55,8 @@ void DrawHalfForPrinter(const Kerbo5& p, int16_t Half) {
     const DisplayProfile& D = p.Menu.Display;
     const Halves& r = p.H;
     const kerbo_2::PrintLayout l = kerbo_2::MakePrintLayout(D, r.SX * 1.0f, r.SY * 1.6f);
-    auto printX = [&](float x) { return (x - r.OriginX) * l.PrintScaleX + l.PrintLeft; };
-    auto printY = [&](float y) { return (y - r.OriginY) * l.PrintScaleY + l.PrintTop; };
+    auto printX = [&](float x) { return (x - r.OriginX[Half]) * l.PrintScaleX + l.PrintLeft; };
+    auto printY = [&](float y) { return (y - r.OriginY[Half]) * l.PrintScaleY + l.PrintTop; };
     PlanePoints P(p.OutlineCount);
     for (int k = 1; k <= p.OutlineCount; ++k) {
         P.x(k) = printX(r.HalfX(Half, k));

@@ -90,8 +90,8 @@ void UnfoldHalf(Kerbo5& p, int H) {
     r.SheetSize[h] = kerbo_2::SheetSizeText(width, height);
     r.WidthMax = std::max(r.WidthMax, width);
     r.HeightMax = std::max(r.HeightMax, height);
-    r.OriginX = std::min(r.OriginX, minX);
-    r.OriginY = std::min(r.OriginY, minY);
+    r.OriginX[h] = std::min(minX, 0.0f);
+    r.OriginY[h] = std::min(minY, 0.0f);
 
     for (int k = 1; k <= p.OutlineCount; ++k) {
         r.HalfX(h, k) = r.HalfOutline.x(k);
@@ -110,7 +110,7 @@ void UnfoldHalves(Kerbo5& p) {
     r.HalfOutline = PlanePoints(n);
     r.HalfX = r.HalfY = r.ScreenX = r.ScreenY = HalfTable(n);
     r.CurveU = r.CurveV = r.CurveX = r.CurveY = r.CurveScreenX = r.CurveScreenY = HalfTable(c);
-    r.WidthMax = r.HeightMax = r.OriginX = r.OriginY = 0;
+    r.WidthMax = r.HeightMax = 0;
     UnfoldHalf(p, 0);
     UnfoldHalf(p, 1);
 
@@ -121,12 +121,12 @@ void UnfoldHalves(Kerbo5& p) {
     if (r.SY * D.PixelAspect > r.SX) r.SY = pc::fdiv(r.SX, D.PixelAspect);
     for (int h = 1; h <= 2; ++h) {
         for (int k = 1; k <= n; ++k) {
-            r.ScreenX(h, k) = pc::checked((r.HalfX(h, k) - r.OriginX) * r.SX + D.BoxLeft);
-            r.ScreenY(h, k) = pc::checked((r.HalfY(h, k) - r.OriginY) * r.SY + D.BoxTop);
+            r.ScreenX(h, k) = pc::checked((r.HalfX(h, k) - r.OriginX[h]) * r.SX + D.BoxLeft);
+            r.ScreenY(h, k) = pc::checked((r.HalfY(h, k) - r.OriginY[h]) * r.SY + D.BoxTop);
         }
         for (int i = 1; i <= r.CurveCount[h]; ++i) {
-            r.CurveScreenX(h, i) = pc::checked((r.CurveX(h, i) - r.OriginX) * r.SX + D.BoxLeft);
-            r.CurveScreenY(h, i) = pc::checked((r.CurveY(h, i) - r.OriginY) * r.SY + D.BoxTop);
+            r.CurveScreenX(h, i) = pc::checked((r.CurveX(h, i) - r.OriginX[h]) * r.SX + D.BoxLeft);
+            r.CurveScreenY(h, i) = pc::checked((r.CurveY(h, i) - r.OriginY[h]) * r.SY + D.BoxTop);
         }
     }
 }

@@ -2,6 +2,7 @@
 // reaches past the origin, and the symmetric piece.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "transition_fixture.h"
@@ -87,6 +88,23 @@ TEST(SheetSize, HoldsPointsLeftOfTheOrigin) {
     EXPECT_EQ(p.SheetSize[1], " 701* 1086");
     EXPECT_EQ(p.SheetSize[2], " 701* 1086");
     EXPECT_NEAR(p.WidthMax, 701.4, 0.1);
+}
+
+// A short piece to a wide, tilted circle: the second circle point of one half lies 6.8 mm above
+// its first, which the shift keeps at y = 0, so that half is as high as the other.
+TEST(SheetSize, HoldsPointsAboveTheOrigin) {
+    struct Case {
+        float PHI2;
+        int above;  // the half with a point above the origin
+    } cases[] = {{-40, 1}, {40, 2}};
+    for (const Case& c : cases) {
+        const fugal_1::Program p = Computed(Typed{"short", 100, 0, 0, 202, 202, 402, 24, 0, 0, c.PHI2, 0});
+        EXPECT_NEAR(p.HalfY(c.above, 6), -6.8, 0.1) << c.PHI2;
+        float lowest = 0;
+        for (int j = 1; j <= p.N; ++j) lowest = std::max(lowest, p.HalfY(c.above, j));
+        EXPECT_NEAR(lowest, 432.2, 0.1) << c.PHI2;
+        for (int h = 1; h <= 2; ++h) EXPECT_EQ(p.SheetSize[h], " 302* 439") << c.PHI2 << ", half " << h;
+    }
 }
 
 TEST(Development, CentredPieceIsSymmetric) {

@@ -1,6 +1,8 @@
 // The result screens: the input page, then coordinates, edges and rays, bend angles of each half.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fugal_1/results.h"
 #include "transition_fixture.h"
 
@@ -46,6 +48,34 @@ TEST(ShowResults, InputPageShowsTheOutsideSizesAndAnglesAsEntered) {
     };
     for (const auto& [row, text] : lines) EXPECT_TRUE(Shows(s, row, row == 2 ? 30 : 16, text)) << row;
     EXPECT_TRUE(Shows(s, 23, 19, "Weiterblättern  [ W ] , Hauptmenue [ H ] :"));
+}
+
+// Tilts typed with three places come back through radians: turned to degrees by dividing by pi
+// before multiplying by 180, they round as these do, on the screen and on the printer alike.
+TEST(ShowResults, TiltsTypedWithThreePlacesRoundTheSameWayOnScreenAndPrinter) {
+    struct Case {
+        float PHI1, PSI1, PHI2, PSI2;  // as typed
+        const char* shown[4];          // PHI1, PSI1, PHI2, PSI2
+    } cases[] = {
+        {0.505f, 0.465f, 0.625f, 0.575f, {"  0.51", "  0.46", "  0.62", "  0.58"}},
+        {0.695f, 0.625f, 0.465f, 0.505f, {"  0.69", "  0.62", "  0.46", "  0.51"}},
+    };
+    const int rows[] = {10, 11, 15, 16};
+    const char* names[] = {"PHI1", "PSI1", "PHI2", "PSI2"};
+    for (const Case& c : cases) {
+        Typed typed = Tilted;
+        typed.PHI1 = c.PHI1, typed.PSI1 = c.PSI1, typed.PHI2 = c.PHI2, typed.PSI2 = c.PSI2;
+        fugal_1::Program p = Computed(typed);
+        const size_t first = Then("H", [&] { fugal_1::ShowResults(p); });
+        Then(" ", [&] { fugal_1::PrintResults(p); });
+        const std::vector<pc::Bytes> printed = LinesAfterReset();
+        for (int i = 0; i < 4; ++i) {
+            const std::string line = std::string(i % 2 ? "Drehung um die Z-Achse    " : "Drehung um die Y-Achse    ") +
+                                     names[i] + "=" + c.shown[i] + " Grad";
+            EXPECT_TRUE(Shows(At(first), rows[i], 19, line)) << names[i];
+            EXPECT_EQ(std::count(printed.begin(), printed.end(), pc::cp("           " + line)), 1) << line;
+        }
+    }
 }
 
 // T = 24: 17 points, six rays of each corner's seven on the first page of the edges.

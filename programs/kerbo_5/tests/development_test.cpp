@@ -138,6 +138,11 @@ const Shape Buildable[] = {
     {"NarrowFoot", {.B = 20, .D2 = 40, .VS = 10}},
     {"WideFootOnAWidePipe", {.LS = 4000, .A = 3000, .B = 2500, .D2 = 2000, .T = 48, .D1 = 3000, .HU = 1500,
                              .HO = 1500, .VS = 100}},
+    // one half reaching above the origin, the other not: each must still fit its picture
+    {"OnlyTheLowerHalfAboveTheOrigin", {.LS = 439, .A = 845, .B = 208, .D2 = 96, .T = 32, .D1 = 705, .Alpha = 0,
+                                        .HU = 313, .HO = 313, .VS = -150}},
+    {"OnlyTheUpperHalfAboveTheOrigin", {.LS = 2041, .A = 774, .B = 34, .D2 = 96, .T = 44, .D1 = 779, .Alpha = 42,
+                                        .HU = 319, .HO = 201, .VS = 350}},
 };
 
 class BuildableShapes : public testing::TestWithParam<Shape> {};
@@ -160,6 +165,23 @@ TEST_P(BuildableShapes, EveryPointOnTheListedSheet) {
         const float w = std::stof(size.substr(0, size.find('*'))), hh = std::stof(size.substr(size.find('*') + 1));
         EXPECT_LE(maxX - std::min(minX, 0.0f), w + 0.5f) << "half " << h;
         EXPECT_LE(maxY - std::min(minY, 0.0f), hh + 0.5f) << "half " << h;
+    }
+}
+
+// Each half's picture, outline and cut curve, stays inside the drawing area of the screen.
+TEST_P(BuildableShapes, PicturesInsideTheDrawingArea) {
+    const Kerbo5 p = Computed(GetParam().e);
+    const DisplayProfile& d = p.Menu.Display;
+    auto inside = [&](float x, float y) {
+        return x >= d.BoxLeft - 0.01f && x <= d.BoxLeft + d.BoxWidth + 0.01f && y >= d.BoxTop - 0.01f &&
+               y <= d.BoxTop + d.BoxHeight + 0.01f;
+    };
+    for (int h = 1; h <= 2; ++h) {
+        for (int k = 1; k <= p.OutlineCount; ++k)
+            EXPECT_TRUE(inside(p.H.ScreenX(h, k), p.H.ScreenY(h, k)))
+                << "half " << h << ", point " << k << " at " << p.H.ScreenX(h, k) << ", " << p.H.ScreenY(h, k);
+        for (int i = 1; i <= p.H.CurveCount[h]; ++i)
+            EXPECT_TRUE(inside(p.H.CurveScreenX(h, i), p.H.CurveScreenY(h, i))) << "half " << h << ", curve point " << i;
     }
 }
 

@@ -77,6 +77,24 @@ TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
     }
 }
 
+// Halves of which only one reaches above the origin are printed whole, their labels on the page.
+TEST(PrintPictures, HalvesReachingPastTheOrigin) {
+    const Entered cases[] = {
+        {.LS = 439, .A = 845, .B = 208, .D2 = 96, .T = 32, .D1 = 705, .Alpha = 0, .HU = 313, .HO = 313, .VS = -150},
+        {.LS = 2041, .A = 774, .B = 34, .D2 = 96, .T = 44, .D1 = 779, .Alpha = 42, .HU = 319, .HO = 201, .VS = 350},
+    };
+    for (const Entered& e : cases) {
+        const Kerbo5 p = ComputedOnMachine(e);
+        hl::clearPrinter();
+        Then("x", [&] { kerbo_5::PrintPictures(p); });
+        EXPECT_EQ(hl::screen().mode, 0) << e.LS;
+        std::vector<hl::Screen> pages;
+        for (int16_t h = 1; h <= (kerbo_5::EqualHalves(p) ? 1 : 2); ++h)
+            pages.push_back(bitimage::DrawnPage(2, [&] { kerbo_5::DrawHalfForPrinter(p, h); }));
+        EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << e.LS;
+    }
+}
+
 // A wide foot on a wide pipe has more curve points than a printed picture of old could hold.
 TEST(Pictures, ManyCurvePointsArePrinted) {
     const Kerbo5 p = ComputedOnMachine({.LS = 4000, .A = 3000, .B = 2500, .D2 = 2000, .T = 48, .D1 = 3000,
