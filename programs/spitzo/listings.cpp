@@ -10,8 +10,9 @@ using pc::Bytes;
 
 namespace {
 
-// The angles in degrees as they were entered.
-double Degrees(const Program& p, float a) { return double(a) / p.PI * 180; }
+// The angles in degrees as they were entered, back from their radians in single precision as
+// in the other listings: a third place typed may come back rounded either way.
+float Degrees(const Program& p, float a) { return a / p.PI * 180; }
 
 kerbo_2::HalfLists Lists(const Program& p) { return {p.Halves, p.Ray, nullptr, 30, 23}; }
 

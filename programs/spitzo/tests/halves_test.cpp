@@ -74,6 +74,39 @@ TEST(ComputeDevelopment, OneScaleForBothHalvesAtThePixelAspect) {
     EXPECT_EQ(heightBound, 1);
 }
 
+TEST(ComputeDevelopment, TheCommonScaleFitsHalvesOfDifferentSizes) {
+    // the halves differ in width and in height on their sheets, and the larger width or height
+    // may belong to either half: the common scale must leave both inside the drawing area
+    const Cone cases[] = {
+        {},  // half 1 the wider, half 2 the taller
+        {600, 0, 0, 620, 400, 24, 0, 30, 0, 0, "half 2 the wider, half 1 the taller"},
+        {3000, 0, 100, 300, 300, 24, 0, 0, 0, 20, "long: half 2 the wider and the taller"},
+    };
+    for (const Cone& k : cases) {
+        const Outcome u = Compute(k);
+        ASSERT_EQ(u.error, 0) << k.name;
+        const auto& h = u.c.Halves;
+        float W[2] = {0, 0}, H[2] = {0, 0};
+        for (int half = 0; half < 2; ++half) {
+            const auto& o = half == 0 ? h.Outline1 : h.Outline2;
+            for (int j = 0; j <= h.OutlineLast; ++j) W[half] = std::max(W[half], o.x(j)), H[half] = std::max(H[half], o.y(j));
+        }
+        ASSERT_GT(std::fabs(W[0] - W[1]), 10) << k.name;
+        ASSERT_GT(std::fabs(H[0] - H[1]), 10) << k.name;
+        const float right = u.d.BoxLeft + u.d.BoxWidth, bottom = u.d.BoxTop + u.d.BoxHeight;
+        float reachX = 0, reachY = 0;
+        for (const auto* s : {&h.Screen1, &h.Screen2}) {
+            for (int j = 0; j <= h.OutlineLast; ++j) {
+                EXPECT_LE(s->x(j), right + 1e-3) << k.name << " " << j;
+                EXPECT_LE(s->y(j), bottom + 1e-3) << k.name << " " << j;
+                reachX = std::max(reachX, s->x(j)), reachY = std::max(reachY, s->y(j));
+            }
+        }
+        // and fill it to the bound that holds
+        EXPECT_TRUE(std::fabs(reachX - right) < 1e-2 || std::fabs(reachY - bottom) < 1e-2) << k.name;
+    }
+}
+
 // The largest difference between the distances of all point pairs of half 1 and those of the
 // mirrored points of half 2: zero (to rounding) when one half is the mirror image of the other.
 double MirrorDifference(const spitzo::Transition& c) {

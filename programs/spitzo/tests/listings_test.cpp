@@ -226,4 +226,28 @@ TEST(PrintResults, APrinterThatIsOffAbandonsThePrintout) {
     EXPECT_EQ(r.p->ResultsReady, "99");
 }
 
+TEST(Listings, AnglesComeBackFromTheirRadiansInSinglePrecision) {
+    // PHI1, PSI1, PHI2, PSI2 typed with three places; in double precision each would round the
+    // other way
+    auto r = Computed("24", "100", {"0.805", "0.465", "-.625", "3.905"});
+    const char* const shown[] = {"  0.81", "  0.46", " -0.62", "  3.90"};
+    const auto screen = Listing(*r.p, "H").at(0);
+    hl::clearPrinter();
+    More(*r.p, "4" "x");
+    const auto printed = PrintedLines();
+    ASSERT_GT(printed.size(), 18u);
+    const int screenRows[] = {9, 10, 13, 14};
+    const size_t printedLines[] = {11, 12, 16, 17};
+    const char* const names[] = {"PHI1", "PSI1", "PHI2", "PSI2"};
+    for (int a = 0; a < 4; ++a) {
+        const std::string axis = a % 2 == 0 ? "Y" : "Z";
+        EXPECT_TRUE(Shows(screen, screenRows[a], 16,
+                          "   Drehung um die " + axis + "-Achse    " + names[a] + "=" + shown[a] + " Grad"))
+            << names[a];
+        EXPECT_EQ(printed[printedLines[a]],
+                  "           Drehung um die " + axis + "-Achse    " + names[a] + "=" + shown[a] + " Grad")
+            << names[a];
+    }
+}
+
 }  // namespace
