@@ -11,8 +11,8 @@ namespace {
 
 // The presets as the form leaves them, with T divisions, on a pipe D1 wide; a wide foot B (with a
 // socket and a foot to match) gives the foot cut curve its most points.
-kerbo_5::Kerbo5 Input(float T, float D1, float B) {
-    kerbo_5::Kerbo5 p;
+kerbo_5::Program Input(float T, float D1, float B) {
+    kerbo_5::Program p;
     InitDisplay(p.Menu.Display);
     p.Menu.PI = 3.14159f;
     p.LS = 600 * B / 250 + D1 / 2;
@@ -33,7 +33,7 @@ kerbo_5::Kerbo5 Input(float T, float D1, float B) {
 
 void ComputeDevelopment(benchmark::State& state) {
     hl::reset();
-    kerbo_5::Kerbo5 p = Input(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)),
+    kerbo_5::Program p = Input(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)),
                                static_cast<float>(state.range(2)));
     for (auto _ : state) {
         kerbo_5::ComputeDevelopment(p);

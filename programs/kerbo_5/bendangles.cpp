@@ -10,7 +10,7 @@ void AcuteVectorAngle(float ax, float ay, float az, float bx, float by, float bz
     if (Deg > 90) Deg = 180 - Deg;
 }
 
-void BendAngles(Kerbo5& p) {
+void BendAngles(Program& p) {
     Model& m = p.M;
     const int T = static_cast<int>(p.T), q = T / 4;
     const SpacePoints& f = m.FootPoints;

@@ -5,7 +5,7 @@
 
 namespace kerbo_5 {
 
-Refusal CheckSystemField(const Kerbo5& p, int16_t f) {
+Refusal CheckSystemField(const Program& p, int16_t f) {
     auto refuse = [f](const char* message = nullptr) { return Refusal{true, message, f}; };
     switch (f) {
     case LSField: return p.LS <= 0 ? refuse("*** Fehler *** (LS <= 0)") : Refusal{};
@@ -31,9 +31,9 @@ Refusal CheckSystemField(const Kerbo5& p, int16_t f) {
     }
 }
 
-float ThicknessLimit(const Kerbo5& p) { return std::min({p.A, p.B, p.D2, 2 * p.HU, 2 * p.HO}); }
+float ThicknessLimit(const Program& p) { return std::min({p.A, p.B, p.D2, 2 * p.HU, 2 * p.HO}); }
 
-void TakeOffThickness(Kerbo5& p, double s) {
+void TakeOffThickness(Program& p, double s) {
     p.D2 = static_cast<float>(p.D2 - s);
     p.A = static_cast<float>(p.A - s);
     p.B = static_cast<float>(p.B - s);

@@ -19,13 +19,13 @@ struct Refusal {
 };
 
 // The check of field f left with Down or Enter, on the values stored so far.
-Refusal CheckSystemField(const Kerbo5& p, int16_t f);
+Refusal CheckSystemField(const Program& p, int16_t f);
 
 // The largest sheet thickness the entered sizes leave room for: thicker leaves a mean size of 0.
-float ThicknessLimit(const Kerbo5& p);
+float ThicknessLimit(const Program& p);
 
 // The values the computation works with, from the entered ones: the thickness s off A, B and D2,
 // half of it off HU and HO.
-void TakeOffThickness(Kerbo5& p, double s);
+void TakeOffThickness(Program& p, double s);
 
 }  // namespace kerbo_5

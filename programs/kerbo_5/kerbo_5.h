@@ -52,7 +52,7 @@ struct Halves {
     std::array<float, 3> OriginX{}, OriginY{};
 };
 
-struct Kerbo5 {
+struct Program {
     MenuState Menu;
     OrderData Order;
     // The dimensions as the form leaves them: A, B, D2 mean sizes, HU and HO less half a
@@ -69,21 +69,21 @@ struct Kerbo5 {
 
 // The system-data form, its order-data form and the K/H question; on H the thickness is taken
 // off and InputState says the input is complete. End clears all program data.
-void EnterSystemData(Kerbo5& p);
+void EnterSystemData(Program& p);
 // The program: its menu over and over until choice 6.
-[[noreturn]] void MainMenu(Kerbo5& p);
+[[noreturn]] void MainMenu(Program& p);
 
 // The computation: the model in space, its bend angles and the developed halves. A geometry that
 // cannot be built ends in a run-time error.
-void ComputeDevelopment(Kerbo5& p);
+void ComputeDevelopment(Program& p);
 
 // The halves are equal when the branch stands upright and its foot reaches as far either way.
-bool EqualHalves(const Kerbo5& p);
+bool EqualHalves(const Program& p);
 
 // The parts of it, in their order.
-void BuildModel(Kerbo5& p);
-void BendAngles(Kerbo5& p);
-void UnfoldHalves(Kerbo5& p);
+void BuildModel(Program& p);
+void BendAngles(Program& p);
+void UnfoldHalves(Program& p);
 
 // Steps of the foot cut curve for the pipe diameter D1 and the mean foot width B: at least 2, even.
 int16_t CurveSteps(float D1, float B, float PI);

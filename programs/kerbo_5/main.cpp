@@ -2,7 +2,7 @@
 
 int main(int argc, char** argv) {
     return pc::runTerminal(argc, argv, [] {
-        static kerbo_5::Kerbo5 p;
+        static kerbo_5::Program p;
         kerbo_5::MainMenu(p);
     });
 }

@@ -6,7 +6,7 @@
 
 namespace kerbo_5 {
 
-void MainMenu(Kerbo5& p) {
+void MainMenu(Program& p) {
     ProgramBody body;
     kerbo_2::UseHalvesMenu(body);
     body.Title1 = pc::cp("Programm zur Berechnung der Abwicklungsmaße eines Rohranschnittes");
@@ -15,7 +15,7 @@ void MainMenu(Kerbo5& p) {
     body.Pi = 3.14159f;
     body.MenuProgram = "lenkpult.exe";
     body.ClearProgramData = [&] {
-        p = Kerbo5{};
+        p = Program{};
         ClearSharedBlock();
     };
     body.EnterSystemData = [&] { EnterSystemData(p); };

@@ -42,7 +42,7 @@ float RaisedSideHeight(float F, float u, float B, float av) {
 
 }  // namespace
 
-void BuildModel(Kerbo5& p) {
+void BuildModel(Program& p) {
     Model& m = p.M;
     const float PI = p.Menu.PI;
     const int T = static_cast<int>(p.T);

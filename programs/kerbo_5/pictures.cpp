@@ -22,7 +22,7 @@ PlanePoints Row(const HalfTable& X, const HalfTable& Y, int h, int last) {
 
 }  // namespace
 
-void DrawHalfFigure(const Kerbo5& p, const PlanePoints& P, int16_t Half) {
+void DrawHalfFigure(const Program& p, const PlanePoints& P, int16_t Half) {
     const DisplayProfile& D = p.Menu.Display;
     const int n = p.OutlineCount, q = static_cast<int>(p.T) / 4;
     Line(P, 1, 2);
@@ -38,7 +38,7 @@ void DrawHalfFigure(const Kerbo5& p, const PlanePoints& P, int16_t Half) {
     for (int k = 5; k <= n; k += step) kerbo_2::PrintLabel(D, P.x(k), P.y(k), 18, 8, pc::Bytes(1, char(60 + k)));
 }
 
-void ShowDevelopments(const Kerbo5& p) {
+void ShowDevelopments(const Program& p) {
     const DisplayProfile& D = p.Menu.Display;
     const Halves& r = p.H;
     kerbo_2::PageHalves(D, [&](int16_t h) {
@@ -51,7 +51,7 @@ void ShowDevelopments(const Kerbo5& p) {
     });
 }
 
-void DrawHalfForPrinter(const Kerbo5& p, int16_t Half) {
+void DrawHalfForPrinter(const Program& p, int16_t Half) {
     const DisplayProfile& D = p.Menu.Display;
     const Halves& r = p.H;
     const kerbo_2::PrintLayout l = kerbo_2::MakePrintLayout(D, r.SX * 1.0f, r.SY * 1.6f);
@@ -84,7 +84,7 @@ void DrawHalfForPrinter(const Kerbo5& p, int16_t Half) {
     pc::printAt(24, 12, "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + r.SheetSize[Half]);
 }
 
-void PrintPictures(const Kerbo5& p) {
+void PrintPictures(const Program& p) {
     AskPrinterOn();
     pc::cls();
     pc::screenMode(static_cast<int>(p.Menu.Display.GraphicsMode));

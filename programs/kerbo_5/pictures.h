@@ -9,13 +9,13 @@ namespace kerbo_5 {
 
 // The outline of half Half at the positions P (points 1..OutlineCount): corners, socket arc, the
 // rays of both fans, corner numbers and socket letters.
-void DrawHalfFigure(const Kerbo5& p, const PlanePoints& P, int16_t Half);
+void DrawHalfFigure(const Program& p, const PlanePoints& P, int16_t Half);
 // Menu choice 2: both halves, paged.
-void ShowDevelopments(const Kerbo5& p);
+void ShowDevelopments(const Program& p);
 // Half Half in the print layout, with its numbered foot cut curve, the equal-halves note and its
 // sheet size.
-void DrawHalfForPrinter(const Kerbo5& p, int16_t Half);
+void DrawHalfForPrinter(const Program& p, int16_t Half);
 // Menu choice 5: the printer prompt, then the upper half, and the lower one unless they are equal.
-void PrintPictures(const Kerbo5& p);
+void PrintPictures(const Program& p);
 
 }  // namespace kerbo_5

@@ -14,7 +14,7 @@ namespace {
 
 using pc::Bytes;
 
-float Thickness(const Kerbo5& p) { return pc::numValue(p.Order.Thickness); }
+float Thickness(const Program& p) { return pc::numValue(p.Order.Thickness); }
 
 // Point k of a half's outline: its foot numbers, then the socket letters from "A".
 Bytes PointLabel(int h, int k) {
@@ -22,14 +22,14 @@ Bytes PointLabel(int h, int k) {
 }
 
 // The letter of ray r of fan f: the second fan of a half goes on from the socket point between.
-Bytes RayLetter(const Kerbo5& p, int f, int r) {
+Bytes RayLetter(const Program& p, int f, int r) {
     const int base = f % 2 == 1 ? 65 : static_cast<int>(p.T) / 4 + 65;
     return Bytes(1, static_cast<char>(base + r - p.M.FanFirst[f]));
 }
 
 Bytes SocketLetter(int code) { return Bytes(1, static_cast<char>(code)); }
 
-double Degrees(const Kerbo5& p) { return p.ALPHA / p.Menu.PI * 180; }
+double Degrees(const Program& p) { return p.ALPHA / p.Menu.PI * 180; }
 
 // The values of the input page, one line each, with the outside sizes again.
 struct InputLine {
@@ -38,7 +38,7 @@ struct InputLine {
     bool hasValue;
 };
 
-std::vector<InputLine> InputLines(const Kerbo5& p, bool printer) {
+std::vector<InputLine> InputLines(const Program& p, bool printer) {
     const double s = Thickness(p);
     const char* a = printer ? "Maß (außen)               A  =###### mm" : "Maß  (außen)              A  =###### mm";
     const char* b = printer ? "Maß (außen)               B  =###### mm" : "Maß  (außen)              B  =###### mm";
@@ -106,7 +106,7 @@ enum Section { InputPage, Coordinates, Curve, EdgesAndRays, Bends };
 const char* const ScreenNames[3] = {"", "Oberen Hälfte", "Unteren Hälfte"};
 const char* const PrintNames[3] = {"", "OBEREN HÄLFTE", "UNTEREN HÄLFTE"};
 
-void ShowInputPage(const Kerbo5& p) {
+void ShowInputPage(const Program& p) {
     NewPage();
     pc::printAt(3, 30, "*** EINGABEDATEN ***");
     const auto lines = InputLines(p, false);
@@ -120,7 +120,7 @@ void ShowInputPage(const Kerbo5& p) {
                                       {o.Quantity, o.OrderNo}));
 }
 
-void ShowCoordinates(const Kerbo5& p, int h) {
+void ShowCoordinates(const Program& p, int h) {
     ListInPages(p.OutlineCount - 1, 8, SectionPage(h, [h] {
                     pc::printAt(5, 20, pc::cp("*  Abwicklungskoord. der ") + pc::cp(ScreenNames[h]) + " *");
                     pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
@@ -133,7 +133,7 @@ void ShowCoordinates(const Kerbo5& p, int h) {
                 });
 }
 
-void ShowCurve(const Kerbo5& p, int h) {
+void ShowCurve(const Program& p, int h) {
     ListInPages(p.H.CurveCount[h] - 1, 9, SectionPage(h, [h] {
                     pc::printAt(5, 14, pc::cp("* Kurvenpunktkoord. des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
                     pc::printAt(6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )");
@@ -146,7 +146,7 @@ void ShowCurve(const Kerbo5& p, int h) {
                 });
 }
 
-void ShowEdgesAndRays(const Kerbo5& p, int h) {
+void ShowEdgesAndRays(const Program& p, int h) {
     const Model& m = p.M;
     Pager pg{SectionPage(h, [h] {
         pc::printAt(5, 23, pc::cp("* Länge der Kanten und Strahlen der *"));
@@ -171,7 +171,7 @@ void ShowEdgesAndRays(const Kerbo5& p, int h) {
     }
 }
 
-void ShowBends(const Kerbo5& p, int h) {
+void ShowBends(const Program& p, int h) {
     const Model& m = p.M;
     Pager pg{SectionPage(h, [h] {
         pc::printAt(5, 23, "* Kantungswinkel an den einzelnen *");
@@ -202,7 +202,7 @@ int SectionKey() {
 
 }  // namespace
 
-void ShowResults(const Kerbo5& p) {
+void ShowResults(const Program& p) {
     int h = 1;
     Section s = InputPage;
     for (;;) {
@@ -244,7 +244,7 @@ void ShowResults(const Kerbo5& p) {
     }
 }
 
-void PrintResults(const Kerbo5& p) {
+void PrintResults(const Program& p) {
     const Model& m = p.M;
     const OrderData& o = p.Order;
     const Bytes rule(77, '-'), ff(1, static_cast<char>(p.Menu.FormFeed));

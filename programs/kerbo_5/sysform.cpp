@@ -25,7 +25,7 @@ const FormText Heading[] = {{13, 16, "VERSATZANGABEN"}};
 // The message of a refused field stands at the message place of the field that opens next.
 const FormField& MessagePlace(int16_t f) { return Fields[f == AlphaField ? int16_t{D1Field} : f]; }
 
-void Store(Kerbo5& p, int f, float value) {
+void Store(Program& p, int f, float value) {
     switch (f) {
     case LSField: p.LS = value; break;
     case AField: p.A = value; break;
@@ -41,7 +41,7 @@ void Store(Kerbo5& p, int f, float value) {
     }
 }
 
-bool Refused(const Kerbo5& p, int f, int& reopen) {
+bool Refused(const Program& p, int f, int& reopen) {
     const Refusal r = CheckSystemField(p, static_cast<int16_t>(f));
     if (!r.refused) return false;
     if (r.message) ShowFieldMessage(MessagePlace(static_cast<int16_t>(f)), pc::cp(r.message));
@@ -51,7 +51,7 @@ bool Refused(const Kerbo5& p, int f, int& reopen) {
 
 }  // namespace
 
-void EnterSystemData(Kerbo5& p) {
+void EnterSystemData(Program& p) {
     p.InputStateBeforeForm = p.Menu.InputState;
     SetTextMode();
     FormPresets(Fields, p.FieldText);
@@ -78,7 +78,7 @@ void EnterSystemData(Kerbo5& p) {
     if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == WalkEnd::End) {
         // nothing of this input is kept, and the program starts as afresh
         const float PI = p.Menu.PI;
-        p = Kerbo5{};
+        p = Program{};
         ClearSharedBlock();
         p.Menu.PI = PI;
         InitDisplay(p.Menu.Display);

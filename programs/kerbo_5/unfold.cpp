@@ -15,7 +15,7 @@ void Lay(PlanePoints& o, int row, int from, float s, float t) {
     o.y(row) = pc::checked(o.y(from) - s * std::cos(t));
 }
 
-void UnfoldHalf(Kerbo5& p, int H) {
+void UnfoldHalf(Program& p, int H) {
     const Model& m = p.M;
     Halves& r = p.H;
     const float PI = p.Menu.PI;
@@ -101,7 +101,7 @@ void UnfoldHalf(Kerbo5& p, int H) {
 
 }  // namespace
 
-void UnfoldHalves(Kerbo5& p) {
+void UnfoldHalves(Program& p) {
     Halves& r = p.H;
     const DisplayProfile& D = p.Menu.Display;
     const int n = p.OutlineCount;
@@ -131,9 +131,9 @@ void UnfoldHalves(Kerbo5& p) {
     }
 }
 
-bool EqualHalves(const Kerbo5& p) { return p.ALPHA == 0 && p.HO == p.HU; }
+bool EqualHalves(const Program& p) { return p.ALPHA == 0 && p.HO == p.HU; }
 
-void ComputeDevelopment(Kerbo5& p) {
+void ComputeDevelopment(Program& p) {
     p.OutlineCount = static_cast<int16_t>(static_cast<int>(p.T) / 2 + 5);
     BuildModel(p);
     BendAngles(p);

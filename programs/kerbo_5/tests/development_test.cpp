@@ -9,18 +9,18 @@
 
 namespace {
 using namespace transition_test;
-using kerbo_5::Kerbo5;
+using kerbo_5::Program;
 
 constexpr float Deg = 57.29578f;
 
-Kerbo5 Computed(const Entered& e) {
-    Kerbo5 p = Mean(e);
+Program Computed(const Entered& e) {
+    Program p = Mean(e);
     kerbo_5::ComputeDevelopment(p);
     return p;
 }
 
 TEST(Model, PresetAnglesAtTheCorners) {
-    const Kerbo5 p = Computed({});
+    const Program p = Computed({});
     const float first[] = {0, 51.1f, 76.8f, 70.7f, 74.9f}, last[] = {0, 76.8f, 51.1f, 74.9f, 70.7f};
     const float sum[] = {0, 24.1f, 24.1f, 29.5f, 29.5f};
     for (int k = 1; k <= 4; ++k) {
@@ -33,7 +33,7 @@ TEST(Model, PresetAnglesAtTheCorners) {
 }
 
 TEST(Model, OffsetAcrossRaisesOneSide) {
-    const Kerbo5 p = Computed({.VS = 20});
+    const Program p = Computed({.VS = 20});
     EXPECT_NEAR(p.M.FootDepth, 100.6, 0.05);
     EXPECT_NEAR(p.M.SideRise, 39.1, 0.05);
     EXPECT_NEAR(p.M.MidRise, 19.3, 0.05);
@@ -41,7 +41,7 @@ TEST(Model, OffsetAcrossRaisesOneSide) {
 }
 
 TEST(Model, OppositeOffsetsMirrorTheModel) {
-    const Kerbo5 plus = Computed({.VS = 20}), minus = Computed({.VS = -20});
+    const Program plus = Computed({.VS = 20}), minus = Computed({.VS = -20});
     EXPECT_NEAR(plus.M.LongPlus, minus.M.LongMinus, 1e-3);
     EXPECT_NEAR(plus.M.LongMinus, minus.M.LongPlus, 1e-3);
     const int across[8] = {4, 3, 2, 1, 0, 7, 6, 5};  // the point on the other side of the pipe
@@ -56,7 +56,7 @@ TEST(Model, OppositeOffsetsMirrorTheModel) {
 // The long sides are measured in the model: a foot shorter than A along the pipe keeps its seams
 // as long in the plane as in space.
 TEST(Model, FootShorterThanAKeepsItsSeams) {
-    const Kerbo5 p = Computed({.HO = 300});
+    const Program p = Computed({.HO = 300});
     EXPECT_NEAR(p.M.LongPlus, 300 - 1 + 200, 1e-3);
     ExpectTrianglesAsInSpace(p, " with HO 300");
 }
@@ -64,13 +64,13 @@ TEST(Model, FootShorterThanAKeepsItsSeams) {
 // A side face pointing straight at the pipe axis, or nearly so, still meets the pipe where it is.
 TEST(Model, NoFalseRiseOfASymmetricFoot) {
     for (float d2 : {323.0f, 1200.0f, 253.0f}) {
-        const Kerbo5 p = Computed({.D2 = d2});
+        const Program p = Computed({.D2 = d2});
         EXPECT_NEAR(p.M.SideRise, 0, 1e-4) << d2;
     }
 }
 
 TEST(Halves, PresetOutlinesAndSheets) {
-    const Kerbo5 p = Computed({});
+    const Program p = Computed({});
     ASSERT_EQ(p.OutlineCount, 17);
     const float upper[4][2] = {{164.2f, 0}, {0, 309.1f}, {0, 559.1f}, {164.2f, 868.2f}};
     const float lower[4][2] = {{17.5f, 0}, {0, 199.2f}, {0, 449.2f}, {17.5f, 648.5f}};
@@ -87,7 +87,7 @@ TEST(Halves, PresetOutlinesAndSheets) {
 
 // Curve heights of the presets' upper half, symmetric about the middle point.
 TEST(Halves, PresetCurve) {
-    const Kerbo5 p = Computed({});
+    const Program p = Computed({});
     ASSERT_EQ(p.H.CurveCount[1], 7);
     const float v[] = {0, 31.0f, 50.5f, 57.1f, 50.5f, 31.0f, 0};
     for (int i = 1; i <= 7; ++i) EXPECT_NEAR(p.H.CurveV(1, i), v[i - 1], 0.05) << i;
@@ -97,14 +97,14 @@ TEST(Halves, PresetCurve) {
 }
 
 TEST(Halves, OneScaleForBothPictures) {
-    Kerbo5 p = Computed({});
+    Program p = Computed({});
     // the rule on its own: 900 x 600 on the colour display
     p.H.WidthMax = 900;
     p.H.HeightMax = 600;
     const DisplayProfile d = ColourDisplay();
     float sx = d.BoxWidth / p.H.WidthMax, sy = d.BoxHeight / p.H.HeightMax;
     EXPECT_FLOAT_EQ(sx, 0.5f);
-    const Kerbo5 q = Computed({});
+    const Program q = Computed({});
     EXPECT_LE(q.H.SY * 2, q.H.SX + 1e-6);
     EXPECT_NEAR(q.H.SX, std::min(450 / q.H.WidthMax, 100 / q.H.HeightMax * 2), 1e-6);
     (void)sy;
@@ -153,7 +153,7 @@ TEST_P(BuildableShapes, CurveOnThePipe) { ExpectCurveOnPipe(Computed(GetParam().
 
 // The sheet listed for a half holds every developed point, outline and cut curve alike.
 TEST_P(BuildableShapes, EveryPointOnTheListedSheet) {
-    const Kerbo5 p = Computed(GetParam().e);
+    const Program p = Computed(GetParam().e);
     for (int h = 1; h <= 2; ++h) {
         float minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
         auto take = [&](float x, float y) {
@@ -170,7 +170,7 @@ TEST_P(BuildableShapes, EveryPointOnTheListedSheet) {
 
 // Each half's picture, outline and cut curve, stays inside the drawing area of the screen.
 TEST_P(BuildableShapes, PicturesInsideTheDrawingArea) {
-    const Kerbo5 p = Computed(GetParam().e);
+    const Program p = Computed(GetParam().e);
     const DisplayProfile& d = p.Menu.Display;
     auto inside = [&](float x, float y) {
         return x >= d.BoxLeft - 0.01f && x <= d.BoxLeft + d.BoxWidth + 0.01f && y >= d.BoxTop - 0.01f &&
@@ -203,7 +203,7 @@ const Shape NotBuildable[] = {
 class UnbuildableShapes : public testing::TestWithParam<Shape> {};
 
 TEST_P(UnbuildableShapes, EndInARunTimeError) {
-    Kerbo5 p = Mean(GetParam().e);
+    Program p = Mean(GetParam().e);
     EXPECT_THROW(kerbo_5::ComputeDevelopment(p), pc::RunError);
 }
 
@@ -251,7 +251,7 @@ TEST(BendAngles, FoldedIntoNinetyDegrees) {
 
 // With the model symmetric along the pipe the first and last fans bend alike, in reverse order.
 TEST(BendAngles, SymmetricModelBendsAlike) {
-    const Kerbo5 p = Computed({.Alpha = 0, .HU = 276, .HO = 276});
+    const Program p = Computed({.Alpha = 0, .HU = 276, .HO = 276});
     const int q = 6;
     for (int m = 0; m <= q; ++m) {
         EXPECT_NEAR(p.M.BendAngle[1](m), p.M.BendAngle[4](q - m), 0.01) << m;

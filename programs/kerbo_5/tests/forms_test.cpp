@@ -4,12 +4,12 @@
 
 namespace {
 using namespace transition_test;
-using kerbo_5::Kerbo5;
+using kerbo_5::Program;
 
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
 TEST(SystemData, LabelsAndPresets) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, "1");
     const hl::Screen& s = hl::screen();
     EXPECT_TRUE(Shows(s, 2, 18, Title));
@@ -32,7 +32,7 @@ TEST(SystemData, LabelsAndPresets) {
 }
 
 TEST(SystemData, LeavingTakesTheThicknessOff) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, "1" + ThroughSystemData + ThroughOrderData + "H");
     EXPECT_FLOAT_EQ(p.A, 550);
     EXPECT_FLOAT_EQ(p.B, 250);
@@ -64,7 +64,7 @@ TEST(SystemData, RefusedFields) {
         {"VS60", Times(9, Enter) + Typed("60"), 16, "  ** Fehler ** (B/2+VS)>D2/2", 16, 48},
     };
     for (const Case& c : cases) {
-        Kerbo5 p;
+        Program p;
         RunProgram(p, "1" + c.keys);
         const hl::Screen& s = hl::screen();
         EXPECT_TRUE(Shows(s, 2, 18, Title)) << c.what;
@@ -84,7 +84,7 @@ TEST(SystemData, AcceptedAtTheLimits) {
         {"AlphaMinus45", Times(6, Enter) + Typed("-45") + Times(3, Enter)},
     };
     for (const Case& c : cases) {
-        Kerbo5 p;
+        Program p;
         RunProgram(p, "1" + c.keys);
         EXPECT_TRUE(Shows(hl::screen(), 2, 16, "++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++")) << c.what;
     }
@@ -92,7 +92,7 @@ TEST(SystemData, AcceptedAtTheLimits) {
 
 // The HO field always opens with the rest of A after HU.
 TEST(SystemData, HOStartsFromTheRestOfA) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, "1" + Enter + Typed("600") + Times(5, Enter) + Typed("250"));
     EXPECT_TRUE(Shows(hl::screen(), 15, 34, " 350"));
 }
@@ -100,7 +100,7 @@ TEST(SystemData, HOStartsFromTheRestOfA) {
 // Up in the order data's first field goes back to VS with the texts kept; K goes back to LS with
 // the edited texts, not the presets.
 TEST(SystemData, BackFromTheOrderDataAndCorrect) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, "1" + Typed("700") + Times(9, Enter) + Up);
     EXPECT_EQ(hl::screen().cursorRow, 16);
     EXPECT_TRUE(Shows(hl::screen(), 5, 35, "700"));
@@ -112,7 +112,7 @@ TEST(SystemData, BackFromTheOrderDataAndCorrect) {
 // End in any field, also after a refused value, leaves unchecked and clears all data.
 TEST(SystemData, EndLeavesFromAnyField) {
     for (const pc::Bytes& keys : {pc::Bytes(End), Times(9, Enter) + Typed("60") + End, Times(5, Enter) + End}) {
-        Kerbo5 p;
+        Program p;
         RunProgram(p, "1" + keys);
         EXPECT_TRUE(Shows(hl::screen(), 21, 22, "Bitte wählen Sie (1/2/3/4/5/6) :"));
         EXPECT_EQ(p.Menu.InputState, "77");
@@ -123,7 +123,7 @@ TEST(SystemData, EndLeavesFromAnyField) {
 // A thickness that would leave no mean size of the entered ones keeps the order data open: with HU
 // 1, a sheet of 2 leaves nothing of it.
 TEST(SystemData, ThicknessMustLeaveEverySize) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, "1" + Times(7, Enter) + Typed("1") + Enter + Enter + Enter + Enter + Enter);
     EXPECT_TRUE(Shows(hl::screen(), 2, 16, "++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++"));
     EXPECT_EQ(hl::screen().cursorRow, 7);

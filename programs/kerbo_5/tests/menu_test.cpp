@@ -11,7 +11,7 @@
 
 namespace {
 using namespace transition_test;
-using kerbo_5::Kerbo5;
+using kerbo_5::Program;
 
 void ExpectMenu(const hl::Screen& s) {
     EXPECT_TRUE(Shows(s, 2, 8, "Programm zur Berechnung der Abwicklungsmaße eines Rohranschnittes"));
@@ -26,7 +26,7 @@ void ExpectMenu(const hl::Screen& s) {
 }
 
 TEST(Menu, NothingToViewAtStart) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, "2345" "7");
     const auto& w = hl::waits();
     ASSERT_EQ(w.size(), 5u);
@@ -37,7 +37,7 @@ TEST(Menu, NothingToViewAtStart) {
 
 // The first computation asks no clearing question; the next one does, and N keeps the data.
 TEST(Menu, ClearingQuestionAfterAComputation) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, PresetsComputed + "1" "N" + Typed("700"));
     EXPECT_EQ(p.Menu.ResultsReady, "");  // withdrawn while the new input is made
     int asked = 0;
@@ -49,7 +49,7 @@ TEST(Menu, ClearingQuestionAfterAComputation) {
 
 // J clears the data: the next form starts from the presets and the order data are empty again.
 TEST(Menu, ClearingWithJ) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, "1" + ThroughSystemData + Typed("X-1") + ThroughOrderData.substr(1) + "H" + "1" "J");
     EXPECT_EQ(p.Order.OrderNo, "");
     EXPECT_EQ(p.Menu.InputState, "77");
@@ -61,7 +61,7 @@ TEST(Menu, ClearingWithJ) {
 }
 
 TEST(Menu, ComputationMakesTheResultsViewable) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, PresetsComputed + "3" "H");
     EXPECT_EQ(p.Menu.ResultsReady, "99");
     EXPECT_EQ(p.Menu.InputState, "0");
@@ -71,7 +71,7 @@ TEST(Menu, ComputationMakesTheResultsViewable) {
 
 // End in the form clears everything: the views are refused again, the next choice 1 asks nothing.
 TEST(Menu, EndInTheFormClearsTheData) {
-    Kerbo5 p;
+    Program p;
     RunProgram(p, PresetsComputed + "1" "N" + Enter + End + "2" "1");
     EXPECT_EQ(p.Menu.ResultsReady, "");
     EXPECT_EQ(p.Menu.InputState, "77");
@@ -87,7 +87,7 @@ TEST(Menu, EndInTheFormClearsTheData) {
 // A computation that cannot be built shows its run-time error and returns to the menu with no
 // results and the input state of before.
 TEST(Menu, FailedComputationWithdrawsTheResults) {
-    Kerbo5 p;
+    Program p;
     // B 272, D2 102, LS 214: a side face leaning inward past the pipe
     const pc::Bytes leaning = "1" "N" + Typed("214") + Enter + Typed("272") + Typed("102") + Times(6, Enter) +
                               ThroughOrderData + "H";
@@ -105,7 +105,7 @@ TEST(Menu, LeavingStartsTheProgramMenu) {
     const std::filesystem::path menu = folder.path / "lenkpult";
     std::ofstream(menu).put('\n');
     std::filesystem::permissions(menu, std::filesystem::perms::owner_all);
-    Kerbo5 p;
+    Program p;
     hl::reset();
     hl::setDataFolder(KORVELIN_BIN_DIR);
     hl::setProgramFolder(folder.str());
@@ -116,7 +116,7 @@ TEST(Menu, LeavingStartsTheProgramMenu) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<Kerbo5>(); kerbo_5::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<Program>(); kerbo_5::MainMenu(*p); }));
 }
 
 }  // namespace

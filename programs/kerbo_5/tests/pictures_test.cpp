@@ -7,7 +7,7 @@
 
 namespace {
 using namespace transition_test;
-using kerbo_5::Kerbo5;
+using kerbo_5::Program;
 
 TEST(Pictures, SocketLettersByDivisions) {
     struct {
@@ -15,7 +15,7 @@ TEST(Pictures, SocketLettersByDivisions) {
         std::string letters;
     } cases[] = {{8, "ABCDE"}, {16, "ACEGI"}, {40, "AEIMQU"}};
     for (const auto& c : cases) {
-        const Kerbo5 p = ComputedOnMachine({.T = c.T});
+        const Program p = ComputedOnMachine({.T = c.T});
         const hl::Screen& s = At(Then("H", [&] { kerbo_5::ShowDevelopments(p); }));
         std::string seen;
         for (int r = 3; r <= 22; ++r)
@@ -31,7 +31,7 @@ TEST(Pictures, SocketLettersByDivisions) {
 }
 
 TEST(Pictures, ViewerPagesBothHalves) {
-    const Kerbo5 p = ComputedOnMachine();
+    const Program p = ComputedOnMachine();
     const size_t k = Then("Z" "W", [&] { kerbo_5::ShowDevelopments(p); });
     EXPECT_EQ(At(k).mode, 2);
     EXPECT_TRUE(Shows(At(k), 2, 25, "Uebergangsabwicklung obere Haelfte"));
@@ -44,7 +44,7 @@ TEST(Pictures, ViewerPagesBothHalves) {
 
 // The printed picture: its title, the numbered curve, the sheet size and the note.
 TEST(Pictures, PrintLayoutOfAHalf) {
-    const Kerbo5 p = ComputedOnMachine();
+    const Program p = ComputedOnMachine();
     const hl::Screen s = bitimage::DrawnPage(2, [&] { kerbo_5::DrawHalfForPrinter(p, 1); });
     EXPECT_TRUE(Shows(s, 1, 20, "Uebergangsabwicklung obere Haelfte"));
     EXPECT_TRUE(Shows(s, 24, 12, "Fuer den Zuschnitt notwendige Blechtafelgroesse : 599* 868"));
@@ -63,7 +63,7 @@ TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
         int pictures;
     } cases[] = {{false, 4, 2}, {true, 4, 2}, {false, 0, 1}, {true, 0, 1}};
     for (const auto& c : cases) {
-        const Kerbo5 p = ComputedOnMachine({.Alpha = c.alpha, .HU = 276, .HO = 276}, c.mono);
+        const Program p = ComputedOnMachine({.Alpha = c.alpha, .HU = 276, .HO = 276}, c.mono);
         hl::clearPrinter();
         Then("x", [&] { kerbo_5::PrintPictures(p); });
         std::vector<hl::Screen> pages;
@@ -84,7 +84,7 @@ TEST(PrintPictures, HalvesReachingPastTheOrigin) {
         {.LS = 2041, .A = 774, .B = 34, .D2 = 96, .T = 44, .D1 = 779, .Alpha = 42, .HU = 319, .HO = 201, .VS = 350},
     };
     for (const Entered& e : cases) {
-        const Kerbo5 p = ComputedOnMachine(e);
+        const Program p = ComputedOnMachine(e);
         hl::clearPrinter();
         Then("x", [&] { kerbo_5::PrintPictures(p); });
         EXPECT_EQ(hl::screen().mode, 0) << e.LS;
@@ -97,7 +97,7 @@ TEST(PrintPictures, HalvesReachingPastTheOrigin) {
 
 // A wide foot on a wide pipe has more curve points than a printed picture of old could hold.
 TEST(Pictures, ManyCurvePointsArePrinted) {
-    const Kerbo5 p = ComputedOnMachine({.LS = 4000, .A = 3000, .B = 2500, .D2 = 2000, .T = 48, .D1 = 3000,
+    const Program p = ComputedOnMachine({.LS = 4000, .A = 3000, .B = 2500, .D2 = 2000, .T = 48, .D1 = 3000,
                                         .HU = 1500, .HO = 1500, .VS = 100});
     ASSERT_GT(p.H.CurveCount[1], 31);
     const hl::Screen s = bitimage::DrawnPage(2, [&] { kerbo_5::DrawHalfForPrinter(p, 1); });

@@ -19,8 +19,8 @@ inline const pc::Bytes ThroughOrderData = Times(4, Enter);
 inline const pc::Bytes PresetsComputed = "1" + ThroughSystemData + ThroughOrderData + "H";
 
 // The program on a fresh machine with the given keys; it runs until they are used up.
-inline hl::Result RunProgram(kerbo_5::Kerbo5& p, const pc::Bytes& keys, bool mono = false) {
-    p = kerbo_5::Kerbo5{};
+inline hl::Result RunProgram(kerbo_5::Program& p, const pc::Bytes& keys, bool mono = false) {
+    p = kerbo_5::Program{};
     return kit::RunFresh(keys, mono, [&] {
         hl::setProgramFolder(KORVELIN_BIN_DIR);
         kerbo_5::MainMenu(p);

@@ -8,12 +8,12 @@
 
 namespace {
 using namespace transition_test;
-using kerbo_5::Kerbo5;
+using kerbo_5::Program;
 
 const pc::Bytes FF = "\x0c";
 
 TEST(ShowResults, InputPageShowsTheOutsideSizes) {
-    const Kerbo5 p = ComputedOnMachine();
+    const Program p = ComputedOnMachine();
     const hl::Screen& s = At(Then("H", [&] { kerbo_5::ShowResults(p); }));
     EXPECT_TRUE(Shows(s, 3, 30, "*** EINGABEDATEN ***"));
     const struct {
@@ -40,14 +40,14 @@ TEST(ShowResults, InputPageShowsTheOutsideSizes) {
 
 // A thickness text longer than its three places is shown whole.
 TEST(ShowResults, WholeThicknessText) {
-    Kerbo5 p = ComputedOnMachine({.s = 1.25f});
+    Program p = ComputedOnMachine({.s = 1.25f});
     const hl::Screen& s = At(Then("H", [&] { kerbo_5::ShowResults(p); }));
     EXPECT_TRUE(Shows(s, 20, 16, "   Blechstärke :   1.25 mm"));
 }
 
 // T = 24: 17 outline points on 13 rows and 4; the lower half's foot points are 4 to 7.
 TEST(ShowResults, CoordinatesOnTwoPages) {
-    const Kerbo5 p = ComputedOnMachine();
+    const Program p = ComputedOnMachine();
     // input page, coordinates, curve, edges and rays, bends (each but the curve on two pages), half 2
     const size_t k = Then("W" "x" "W" "W" "x" "W" "x" "W" "x" "H", [&] { kerbo_5::ShowResults(p); });
     const hl::Screen &first = At(k + 1), &second = At(k + 2);
@@ -67,7 +67,7 @@ TEST(ShowResults, CoordinatesOnTwoPages) {
 }
 
 TEST(ShowResults, CurvePointsOfTheUpperHalf) {
-    const Kerbo5 p = ComputedOnMachine();
+    const Program p = ComputedOnMachine();
     const hl::Screen& s = At(Then("W" "x" "W" "H", [&] { kerbo_5::ShowResults(p); }) + 3);
     EXPECT_TRUE(Shows(s, 5, 14, "* Kurvenpunktkoord. des Übergangs auf der Oberen Hälfte *"));
     EXPECT_TRUE(Shows(s, 6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )"));
@@ -80,7 +80,7 @@ TEST(ShowResults, CurvePointsOfTheUpperHalf) {
 // Where the rays of the edges-and-rays section stand for T = 24 and T = 16.
 TEST(ShowResults, EdgesAndRaysPaged) {
     {
-        const Kerbo5 p = ComputedOnMachine();
+        const Program p = ComputedOnMachine();
         const size_t k = Then("W" "x" "W" "W" "x" "W" "x" "H", [&] { kerbo_5::ShowResults(p); });
         const hl::Screen &first = At(k + 4), &second = At(k + 5);
         EXPECT_TRUE(Shows(first, 9, 30, "Kante  1/2 :   350 mm"));
@@ -97,7 +97,7 @@ TEST(ShowResults, EdgesAndRaysPaged) {
         EXPECT_TRUE(Shows(second, 17, 30, "Strahl  3/M :"));
     }
     {
-        const Kerbo5 p = ComputedOnMachine({.T = 16});
+        const Program p = ComputedOnMachine({.T = 16});
         const size_t k = Then("W" "x" "W" "W" "x" "W" "x" "H", [&] { kerbo_5::ShowResults(p); });
         EXPECT_EQ(RowsWith(At(k + 4), 30, "Strahl"), (std::vector<int>{15, 16, 17, 18, 19}));
         EXPECT_EQ(RowsWith(At(k + 5), 30, "Strahl  3/"), (std::vector<int>{9, 10, 11, 12, 13}));
@@ -106,7 +106,7 @@ TEST(ShowResults, EdgesAndRaysPaged) {
 }
 
 TEST(ShowResults, BendAnglesOfFortyFourDivisions) {
-    const Kerbo5 p = ComputedOnMachine({.T = 44});
+    const Program p = ComputedOnMachine({.T = 44});
     // input page, coordinates on 3 pages, curve, edges and rays on 3 pages, bend angles
     const size_t k = Then("W" "xx" "W" "W" "W" "xx" "W" "x" "H", [&] { kerbo_5::ShowResults(p); });
     const hl::Screen &first = At(k + 9), &second = At(k + 10);
@@ -118,7 +118,7 @@ TEST(ShowResults, BendAnglesOfFortyFourDivisions) {
 
 // Z goes back a section, and from half 2's coordinates to half 1's bend angles.
 TEST(ShowResults, BackwardsAcrossTheHalves) {
-    const Kerbo5 p = ComputedOnMachine();
+    const Program p = ComputedOnMachine();
     // input page, coordinates, curve, edges and rays, bends (each but the curve on two pages), half
     // 2's coordinates, then Z twice
     const size_t k = Then("W" "x" "W" "W" "x" "W" "x" "W" "x" "Z" "x" "Z" "x" "H", [&] { kerbo_5::ShowResults(p); });
@@ -129,7 +129,7 @@ TEST(ShowResults, BackwardsAcrossTheHalves) {
 }
 
 TEST(PrintResults, TwoHalvesWithTheirPages) {
-    const Kerbo5 p = ComputedOnMachine();
+    const Program p = ComputedOnMachine();
     hl::clearPrinter();
     Then("x", [&] { kerbo_5::PrintResults(p); });
     EXPECT_EQ(hl::printer().substr(0, 2), "\x1b@");
@@ -169,7 +169,7 @@ TEST(PrintResults, EqualHalvesPrintTheUpperOnly) {
         int halves;
     } cases[] = {{0, 1}, {4, 2}};
     for (const auto& c : cases) {
-        const Kerbo5 p = ComputedOnMachine({.Alpha = c.alpha, .HU = 276, .HO = 276});
+        const Program p = ComputedOnMachine({.Alpha = c.alpha, .HU = 276, .HO = 276});
         hl::clearPrinter();
         Then("x", [&] { kerbo_5::PrintResults(p); });
         const auto lines = LinesAfterReset();
@@ -180,7 +180,7 @@ TEST(PrintResults, EqualHalvesPrintTheUpperOnly) {
 }
 
 TEST(PrintResults, PrinterOffIsARunTimeError) {
-    const Kerbo5 p = ComputedOnMachine();
+    const Program p = ComputedOnMachine();
     hl::setPrinterReady(false);
     bool failed = false;
     Then("x", [&] {

@@ -21,10 +21,10 @@ using kit::Shows;
 using kit::Then;
 
 // The presets (or e) computed on a fresh machine, with the order data of a filled form.
-inline kerbo_5::Kerbo5 ComputedOnMachine(const Entered& e = {}, bool mono = false) {
+inline kerbo_5::Program ComputedOnMachine(const Entered& e = {}, bool mono = false) {
     freshStart(mono);
     hl::setDataFolder(KORVELIN_BIN_DIR);
-    kerbo_5::Kerbo5 p = Mean(e);
+    kerbo_5::Program p = Mean(e);
     hl::run([&] { InitDisplay(p.Menu.Display); });
     p.Menu.FormFeed = 12;
     p.Order.OrderNo = "A-17";

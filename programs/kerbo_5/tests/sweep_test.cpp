@@ -11,7 +11,7 @@
 
 namespace {
 using namespace transition_test;
-using kerbo_5::Kerbo5;
+using kerbo_5::Program;
 
 bool Finite(const kerbo_2::HalfTable& t) {
     for (float v : t.v)
@@ -33,7 +33,7 @@ bool Finite(const kerbo_2::RealTable& t) {
 }
 
 // Every number the screens, pictures and printouts read.
-bool ResultsFinite(const Kerbo5& p) {
+bool ResultsFinite(const Program& p) {
     const auto& m = p.M;
     const auto& h = p.H;
     for (int k = 1; k <= 4; ++k)
@@ -51,7 +51,7 @@ bool ResultsFinite(const Kerbo5& p) {
 
 // The values as stored by the form: outside sizes, the angle in radians. False when a check of
 // the form refuses them.
-bool Accepted(Kerbo5& p) {
+bool Accepted(Program& p) {
     for (int16_t f = 0; f < kerbo_5::SystemFieldCount; ++f)
         if (kerbo_5::CheckSystemField(p, f).refused) return false;
     return true;
@@ -71,7 +71,7 @@ TEST(Sweep, AcceptedInputsGiveFiniteResultsOrARunTimeError) {
                                     for (float ho : {0.01f, 1.0f})
                                         for (float vs : {-1.0f, 0.0f, 1.0f})
                                             for (float s : {0.01f, 2.0f, 20.0f}) {
-                                                Kerbo5 p = Mean({});
+                                                Program p = Mean({});
                                                 p.LS = LS, p.A = A, p.B = B, p.D2 = D2, p.T = T, p.D1 = D1;
                                                 p.ALPHA = PI * alpha / 180;
                                                 p.HU = A * hu;
@@ -99,33 +99,33 @@ TEST(Sweep, AcceptedInputsGiveFiniteResultsOrARunTimeError) {
 TEST(Checks, FieldLimits) {
     struct Case {
         const char* name;
-        std::function<void(Kerbo5&)> set;
+        std::function<void(Program&)> set;
         int16_t field;
         bool refused;
         int16_t reopen;
     };
     const Case cases[] = {
-        {"T50", [](Kerbo5& p) { p.T = 50; }, kerbo_5::TField, true, kerbo_5::TField},
-        {"T26", [](Kerbo5& p) { p.T = 26; }, kerbo_5::TField, true, kerbo_5::TField},
-        {"T48", [](Kerbo5& p) { p.T = 48; }, kerbo_5::TField, false, 0},
-        {"T4", [](Kerbo5& p) { p.T = 4; }, kerbo_5::TField, true, kerbo_5::TField},
-        {"B400", [](Kerbo5& p) { p.B = 400; }, kerbo_5::D1Field, true, kerbo_5::D1Field},
-        {"Alpha46", [](Kerbo5& p) { p.ALPHA = 46 * p.Menu.PI / 180; }, kerbo_5::AlphaField, true, kerbo_5::AlphaField},
-        {"AlphaMinus45", [](Kerbo5& p) { p.ALPHA = -45 * p.Menu.PI / 180; }, kerbo_5::AlphaField, false, 0},
+        {"T50", [](Program& p) { p.T = 50; }, kerbo_5::TField, true, kerbo_5::TField},
+        {"T26", [](Program& p) { p.T = 26; }, kerbo_5::TField, true, kerbo_5::TField},
+        {"T48", [](Program& p) { p.T = 48; }, kerbo_5::TField, false, 0},
+        {"T4", [](Program& p) { p.T = 4; }, kerbo_5::TField, true, kerbo_5::TField},
+        {"B400", [](Program& p) { p.B = 400; }, kerbo_5::D1Field, true, kerbo_5::D1Field},
+        {"Alpha46", [](Program& p) { p.ALPHA = 46 * p.Menu.PI / 180; }, kerbo_5::AlphaField, true, kerbo_5::AlphaField},
+        {"AlphaMinus45", [](Program& p) { p.ALPHA = -45 * p.Menu.PI / 180; }, kerbo_5::AlphaField, false, 0},
         // the socket below the foot, leaning either way, sends the user back to D1
-        {"SocketBelowTheFootLeaningBack", [](Kerbo5& p) { p.ALPHA = -40 * p.Menu.PI / 180, p.LS = 100; },
+        {"SocketBelowTheFootLeaningBack", [](Program& p) { p.ALPHA = -40 * p.Menu.PI / 180, p.LS = 100; },
          kerbo_5::AlphaField, true, kerbo_5::D1Field},
-        {"SocketBelowTheFootLeaningOn", [](Kerbo5& p) { p.ALPHA = 40 * p.Menu.PI / 180, p.LS = 100; },
+        {"SocketBelowTheFootLeaningOn", [](Program& p) { p.ALPHA = 40 * p.Menu.PI / 180, p.LS = 100; },
          kerbo_5::AlphaField, true, kerbo_5::D1Field},
-        {"HU0", [](Kerbo5& p) { p.HU = 0; }, kerbo_5::HUField, true, kerbo_5::HUField},
-        {"HUAboveA", [](Kerbo5& p) { p.HU = 553; }, kerbo_5::HUField, true, kerbo_5::HUField},
-        {"HOAboveTheRest", [](Kerbo5& p) { p.HO = 352; }, kerbo_5::HOField, true, kerbo_5::HOField},
-        {"HOTheRest", [](Kerbo5& p) { p.HO = 351; }, kerbo_5::HOField, false, 0},
-        {"VS60", [](Kerbo5& p) { p.VS = 60; }, kerbo_5::VSField, true, kerbo_5::VSField},
-        {"VSMinus50", [](Kerbo5& p) { p.VS = -50; }, kerbo_5::VSField, false, 0},
+        {"HU0", [](Program& p) { p.HU = 0; }, kerbo_5::HUField, true, kerbo_5::HUField},
+        {"HUAboveA", [](Program& p) { p.HU = 553; }, kerbo_5::HUField, true, kerbo_5::HUField},
+        {"HOAboveTheRest", [](Program& p) { p.HO = 352; }, kerbo_5::HOField, true, kerbo_5::HOField},
+        {"HOTheRest", [](Program& p) { p.HO = 351; }, kerbo_5::HOField, false, 0},
+        {"VS60", [](Program& p) { p.VS = 60; }, kerbo_5::VSField, true, kerbo_5::VSField},
+        {"VSMinus50", [](Program& p) { p.VS = -50; }, kerbo_5::VSField, false, 0},
     };
     for (const Case& c : cases) {
-        Kerbo5 p = Mean({.s = 0});  // the entered values
+        Program p = Mean({.s = 0});  // the entered values
         p.ALPHA = 4 * p.Menu.PI / 180;
         c.set(p);
         const kerbo_5::Refusal r = kerbo_5::CheckSystemField(p, c.field);

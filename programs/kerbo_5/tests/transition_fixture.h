@@ -34,8 +34,8 @@ struct Entered {
     float LS = 600, A = 552, B = 252, D2 = 323, T = 24, D1 = 353, Alpha = 4, HU = 201, HO = 351, VS = 0, s = 2;
 };
 
-inline kerbo_5::Kerbo5 Mean(const Entered& e) {
-    kerbo_5::Kerbo5 p;
+inline kerbo_5::Program Mean(const Entered& e) {
+    kerbo_5::Program p;
     p.Menu.PI = 3.14159f;
     p.Menu.Display = ColourDisplay();
     p.LS = e.LS;
@@ -53,7 +53,7 @@ inline kerbo_5::Kerbo5 Mean(const Entered& e) {
     return p;
 }
 
-inline kerbo_5::Kerbo5 Presets() { return Mean(Entered{}); }
+inline kerbo_5::Program Presets() { return Mean(Entered{}); }
 
 }  // namespace transition_test
 
@@ -61,7 +61,7 @@ namespace transition_test {
 
 // The space point that row k of half h's outline was laid out from: the seam middles and corners
 // of the foot in rows 1 to 4, then the half's socket points.
-inline void SpacePointOfRow(const kerbo_5::Kerbo5& p, int h, int k, float& x, float& y, float& z) {
+inline void SpacePointOfRow(const kerbo_5::Program& p, int h, int k, float& x, float& y, float& z) {
     const kerbo_2::SpacePoints* from = &p.M.FootPoints;
     int i = 0;
     if (k <= 4) {
@@ -78,7 +78,7 @@ inline void SpacePointOfRow(const kerbo_5::Kerbo5& p, int h, int k, float& x, fl
 
 // The flat triangles of half h as rows of its outline: the seam face, the first corner's fan,
 // the short face, the second corner's fan, the other seam face.
-inline std::vector<std::array<int, 3>> HalfTriangles(const kerbo_5::Kerbo5& p) {
+inline std::vector<std::array<int, 3>> HalfTriangles(const kerbo_5::Program& p) {
     const int q = static_cast<int>(p.T) / 4, last = p.OutlineCount;
     std::vector<std::array<int, 3>> t{{1, 2, 5}};
     for (int i = 0; i < q; ++i) t.push_back({2, 5 + i, 6 + i});
@@ -89,7 +89,7 @@ inline std::vector<std::array<int, 3>> HalfTriangles(const kerbo_5::Kerbo5& p) {
 }
 
 // Every side of every developed triangle is as long in the plane as in space.
-inline void ExpectTrianglesAsInSpace(const kerbo_5::Kerbo5& p, const std::string& What) {
+inline void ExpectTrianglesAsInSpace(const kerbo_5::Program& p, const std::string& What) {
     for (int h = 1; h <= 2; ++h)
         for (const auto& tri : HalfTriangles(p))
             for (int s = 0; s < 3; ++s) {
@@ -106,7 +106,7 @@ inline void ExpectTrianglesAsInSpace(const kerbo_5::Kerbo5& p, const std::string
 // Each point of a half's foot cut curve, carried from the plane back into the face of its short
 // side (through the face's developed triangle: both corners and the socket point between them),
 // lies on the main pipe.
-inline void ExpectCurveOnPipe(const kerbo_5::Kerbo5& p, const std::string& What) {
+inline void ExpectCurveOnPipe(const kerbo_5::Program& p, const std::string& What) {
     const float F = std::sqrt(p.R1 * p.R1 - (p.B / 2 + std::fabs(p.VS)) * (p.B / 2 + std::fabs(p.VS)));
     const int apex = 5 + static_cast<int>(p.T) / 4;
     for (int h = 1; h <= 2; ++h) {
