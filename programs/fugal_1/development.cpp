@@ -9,9 +9,7 @@ namespace fugal_1 {
 
 namespace {
 
-float Distance(float ax, float ay, float az, float bx, float by, float bz) {
-    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by) + (az - bz) * (az - bz));
-}
+using kerbo_2::Distance;
 
 // Distance of circle point i from rectangle point r.
 float RayFrom(const Program& p, int r, int i) {

@@ -37,8 +37,7 @@ void TrianglePoint(float bx, float by, float Near, float Far, float& x, float& y
 }
 
 float Distance(const PlanePoints& a, int i, const PlanePoints& b, int j) {
-    const float dx = b.x(j) - a.x(i), dy = b.y(j) - a.y(i);
-    return pc::fsqrt(dx * dx + dy * dy);
+    return kerbo_2::Distance(a.x(i), a.y(i), b.x(j), b.y(j));
 }
 
 }  // namespace

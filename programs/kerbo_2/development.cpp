@@ -31,9 +31,6 @@ void AllocateResults(Development& r, int16_t T) {
 
 namespace {
 
-float Distance(float ax, float ay, float bx, float by) {
-    return pc::fsqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
-}
 
 // Fine point count: one point per 20 mm of the larger circle, at most 100, a multiple of T.
 int16_t FinePointCount(float PI, float DZ, float D2nd, int16_t T) {

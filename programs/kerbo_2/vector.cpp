@@ -6,6 +6,14 @@
 
 namespace kerbo_2 {
 
+float Distance(float ax, float ay, float bx, float by) {
+    return pc::fsqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+}
+
+float Distance(float ax, float ay, float az, float bx, float by, float bz) {
+    return pc::fsqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay) + (bz - az) * (bz - az));
+}
+
 void RotatePoint(float x, float y, float z, float a, float b, float& x2, float& y2, float& z2) {
     const float x1 = x * std::cos(a) - z * std::sin(a);
     const float y1 = y;

@@ -10,6 +10,9 @@ void RotatePoint(float x, float y, float z, float a, float b, float& x2, float& 
 void VectorAngle(float ax, float ay, float az, float bx, float by, float bz, float& Deg, float PI);
 // c = a x b
 void CrossProduct(float ax, float ay, float az, float bx, float by, float bz, float& cx, float& cy, float& cz);
+// Distance of a from b in the plane, and in space.
+float Distance(float ax, float ay, float bx, float by);
+float Distance(float ax, float ay, float az, float bx, float by, float bz);
 // r = a . b
 void DotProduct(float ax, float ay, float az, float bx, float by, float bz, float& r);
 // Angle between the sides A and B of a triangle (opposite side C), in radians.

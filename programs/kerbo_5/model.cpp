@@ -11,8 +11,7 @@ namespace {
 [[noreturn]] void NotBuildable() { pc::raise(pc::ErrIllegalCall); }
 
 float Distance(const SpacePoints& a, int i, const SpacePoints& b, int j) {
-    const float dx = a.x(i) - b.x(j), dy = a.y(i) - b.y(j), dz = a.z(i) - b.z(j);
-    return pc::fsqrt(dx * dx + dy * dy + dz * dz);
+    return kerbo_2::Distance(a.x(i), a.y(i), a.z(i), b.x(j), b.y(j), b.z(j));
 }
 
 void SetPoint(SpacePoints& p, int k, float x, float y, float z) {

@@ -8,9 +8,7 @@ namespace spitzo {
 
 namespace {
 
-float Distance(float ax, float ay, float bx, float by) {
-    return pc::fsqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
-}
+using kerbo_2::Distance;
 
 void AllocateWork(UnfoldWork& w) {
     w.Circle1 = SpacePoints(210);
