@@ -31,7 +31,6 @@ void AllocateResults(Development& r, int16_t T) {
 
 namespace {
 
-
 // Fine point count: one point per 20 mm of the larger circle, at most 100, a multiple of T.
 int16_t FinePointCount(float PI, float DZ, float D2nd, int16_t T) {
     float U = PI * DZ;
