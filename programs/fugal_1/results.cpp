@@ -148,7 +148,7 @@ void InputValues(const Program& p, ValueLine (&Place)[3], ValueLine (&Rectangle)
     const float s = pc::numValue(p.Order.Thickness);
     // divided by pi first, then times 180: the other order rounds some angles typed with three
     // places the other way
-    const auto deg = [&](float radians) { return radians / p.Menu.PI * 180; };
+    const auto deg = [&](float radians) { return kerbo_2::ListedDegrees(radians, p.Menu.PI); };
     Place[0] = {"   X-Koordinate              XP  =###### mm", p.XP};
     Place[1] = {"   Y-Koordinate              YP  =###### mm", p.YP};
     Place[2] = {"   Z-Koordinate              ZP  =###### mm", p.ZP};

@@ -28,7 +28,7 @@ std::vector<Bytes> InputLines(const Program& p, const Bytes& Lead, bool Printed)
     };
     // single precision, divided by pi first: another order or precision rounds some turns typed
     // with three places the other way
-    auto degrees = [&](float radians) { return radians / p.PI * 180; };
+    auto degrees = [&](float radians) { return kerbo_2::ListedDegrees(radians, p.PI); };
     const char* names[3][2] = {{"PX", "XP"}, {"PY", "YP"}, {"PZ", "ZP"}};
     std::vector<Bytes> lines;
     const float centre[3] = {p.XP, p.YP, p.ZP};

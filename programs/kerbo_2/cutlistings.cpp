@@ -12,7 +12,7 @@ namespace {
 
 using pc::Bytes;
 
-double Degrees(const BranchCut& p, float radians) { return radians / p.PI * 180; }
+double Degrees(const BranchCut& p, float radians) { return ListedDegrees(radians, p.PI); }
 
 double Radius(const BranchCut& p) { return pc::fdiv(p.DZ, 2 * std::sin(p.BETA)); }
 

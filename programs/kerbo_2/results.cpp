@@ -186,4 +186,6 @@ pc::Bytes StringFieldFor(const pc::Bytes& Text, size_t Width) {
     return "\\" + pc::Bytes(w - 2, ' ') + "\\";
 }
 
+float ListedDegrees(float Radians, float PI) { return Radians / PI * 180; }
+
 }  // namespace kerbo_2

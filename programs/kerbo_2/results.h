@@ -47,4 +47,8 @@ void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& OrderLine, i
 // a text is never cut.
 pc::Bytes StringFieldFor(const pc::Bytes& Text, size_t Width);
 
+// An angle of the input listings back in degrees, as the listings round it: in single
+// precision, divided by the program's pi before the 180.
+float ListedDegrees(float Radians, float PI);
+
 }  // namespace kerbo_2

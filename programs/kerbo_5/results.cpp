@@ -29,7 +29,7 @@ Bytes RayLetter(const Program& p, int f, int r) {
 
 Bytes SocketLetter(int code) { return Bytes(1, static_cast<char>(code)); }
 
-double Degrees(const Program& p) { return p.ALPHA / p.Menu.PI * 180; }
+double Degrees(const Program& p) { return kerbo_2::ListedDegrees(p.ALPHA, p.Menu.PI); }
 
 // The values of the input page, one line each, with the outside sizes again.
 struct InputLine {

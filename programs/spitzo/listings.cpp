@@ -12,7 +12,7 @@ namespace {
 
 // The angles in degrees as they were entered, back from their radians in single precision as
 // in the other listings: a third place typed may come back rounded either way.
-float Degrees(const Program& p, float a) { return a / p.PI * 180; }
+float Degrees(const Program& p, float a) { return kerbo_2::ListedDegrees(a, p.PI); }
 
 kerbo_2::HalfLists Lists(const Program& p) { return {p.Halves, p.Ray, nullptr, 30, 23}; }
 
