@@ -34,7 +34,6 @@ struct Program : MenuState, OrderData {
 };
 
 void MainMenu(Program& p);
-void OnRunError(Program& p, int errorNumber);  // the handler of every calculation program
 void ClearProgramData(Program& p);
 
 void EnterSystemData(Program& p);

@@ -32,8 +32,6 @@ void ClearProgramData(Program& p) {
     ClearSharedBlock();
 }
 
-void OnRunError(Program&, int errorNumber) { ::OnRunError(errorNumber); }
-
 void MainMenu(Program& p) {
     ProgramBody body{pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
                      pc::cp("         für einen  'ANSCHNITT rund/rund'"),

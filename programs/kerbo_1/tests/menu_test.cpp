@@ -5,6 +5,7 @@
 #include "kerbo_1/tests/fixture.h"
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
+#include "kerbo_1/programbody.h"
 #include "tempfolder.h"
 #include "randomkeys.h"
 #include "testing.h"
@@ -168,9 +169,8 @@ TEST(Menu, ViewShowsThePictureInItsFrameUntilAKey) {
 }
 
 TEST(Menu, RunErrorDisplayShowsTheNumber) {
-    kerbo_1::Program p;
     hl::reset();
-    hl::run([&] { kerbo_1::OnRunError(p, pc::ErrFileNotFound); });
+    hl::run([&] { OnRunError(pc::ErrFileNotFound); });
     EXPECT_EQ(hl::screen().text(12, 35, 13), "Fehler =  53 ");
     EXPECT_EQ(hl::beeps(), 1);
 }
