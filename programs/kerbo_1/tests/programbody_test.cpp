@@ -199,6 +199,7 @@ TEST(ProgramBody, WaysThroughANewComputation) {
         EXPECT_EQ(r.p.OrderNo, c.order);
         EXPECT_EQ(Questions(), c.questions);
         EXPECT_EQ(hl::beeps(), c.errors);
+        EXPECT_EQ(hl::pauses(), 1 + c.errors);  // the banner's, then each error display's
         ExpectSetUp(r.p);
         ExpectMenu(r);
     }
@@ -353,6 +354,7 @@ TEST(ProgramBody, WayOut) {
         }
         EXPECT_TRUE(r.result.scriptExhausted);
         EXPECT_EQ(hl::beeps(), c.errors);
+        EXPECT_EQ(hl::pauses(), 1 + c.errors);
         // the 2 after the failed start was refused: only its echo, and the next 1 asked no question
         const auto& w = hl::waits();
         ASSERT_GE(w.size(), 3u);
