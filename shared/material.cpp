@@ -16,6 +16,15 @@ struct MaterialList {
 // A short list reads records past its end as zero bytes: those are no materials.
 bool isEmptyRecord(const Bytes& record) { return record.find_first_not_of('\0') == Bytes::npos; }
 
+// The name as a name can hold it: in a damaged record a control code would reach the printer as
+// a command (a bit image, a page eject) and a NUL as a byte of its own.
+Bytes nameOf(const Bytes& record) {
+    Bytes name = record.substr(2, 11);
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    return name;
+}
+
 void listMaterials(MaterialList& list) {
     pc::RecordFile file;
     bool opened = false;
@@ -34,11 +43,13 @@ void listMaterials(MaterialList& list) {
         pc::RecordFile& file;
         ~Closing() { pc::closeRecords(file); }
     } closing{file};
+    const long whole = pc::recordCount(file);
     for (int k = 1; k <= ListedRecords; ++k) {
         Bytes record;
         LibraryStatement([&] { record = pc::getRecord(file, k); });
-        if (record.size() != RecordLength || isEmptyRecord(record)) continue;
-        const Bytes name = record.substr(2, 11);
+        // a record cut off at the end of the file is no material
+        if (k > whole || record.size() != RecordLength || isEmptyRecord(record)) continue;
+        const Bytes name = nameOf(record);
         LibraryStatement([&] {
             pc::locate(k + 4, ListCol);
             pc::printLine(pc::usingText(" ##   \\            \\", {pc::numValue(record.substr(0, 2)), name}));

@@ -14,6 +14,12 @@ bool ThicknessFits(float s, float SmallestDiameter) {
     return s > 0 && s <= 20 && !(SmallestDiameter > 0 && s >= SmallestDiameter);
 }
 
+// Beside the thickness field, clear of the material list from column 60.
+constexpr int16_t MessageRow = 7, MessageCol = 34, MessageBlanks = 24;
+const char* const TooThick = "*** Fehler *** (zu dick)";
+
+void ShowThicknessMessage(const char* Text) { pc::printAt(MessageRow, MessageCol, pc::cp(Text)); }
+
 // Where a field goes after EditField: back for 1, again for 2, on for 3 to 24, out otherwise.
 Field Next(int16_t Nav, Field here, Field back) {
     if (Nav == 1) return back;
@@ -62,7 +68,12 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
         case ThicknessField:
             Nav = 2;
             EditField(" ", 3, Thickness, value, 7, 25, NumericField, Nav);
-            if (Nav == 3 && !ThicknessFits(value, SmallestDiameter)) break;  // reopens silently
+            if (variant.TellHeldThickness) pc::printAt(MessageRow, MessageCol, Bytes(MessageBlanks, ' '));
+            if (Nav == 3 && !ThicknessFits(value, SmallestDiameter)) {
+                // outside 0 < s <= 20 the field reopens silently; a sheet that leaves no size says so
+                if (variant.TellHeldThickness && value > 0 && value <= 20) ShowThicknessMessage(TooThick);
+                break;
+            }
             field = Next(Nav, ThicknessField, MaterialField);
             break;
         case QuantityField:
@@ -75,6 +86,9 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
             // form may be left, whichever field it is left from.
             if ((!Thickness.empty() || variant.ThicknessRequired) &&
                 !ThicknessFits(pc::numValue(Thickness), SmallestDiameter)) {
+                // End would seem not to work: say why the form stays
+                if (variant.TellHeldThickness)
+                    ShowThicknessMessage(pc::numValue(Thickness) > 0 ? TooThick : "*** Fehler *** ");
                 field = ThicknessField;
                 break;
             }

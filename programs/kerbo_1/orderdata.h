@@ -19,6 +19,9 @@ struct OrderFormVariant {
     pc::Bytes ThicknessLabel{};           // row 7 in place of the model's label, when not empty
     pc::Bytes NoteLine{};                 // a line at row 10, column 4, when not empty
     bool ThicknessRequired = false;       // an empty thickness keeps the form open as a wrong one
+    // A thickness held for a reason of its own (too thick for the part, or any hold on End) is
+    // told beside the field; the refusal of a thickness outside 0 < s <= 20 on Enter stays silent.
+    bool TellHeldThickness = false;
 };
 
 // Nav comes back 1 when the order number was left upwards, else 3. InputState becomes "77" when

@@ -7,6 +7,7 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, float SmallestSize) {
     variant.OrderNoWidth = 11;
     variant.EmptyThicknessEndsInput = false;
     variant.ThicknessRequired = true;
+    variant.TellHeldThickness = true;
     pc::Bytes unused;  // the transition programs keep no input state in this form
     ::EnterOrderData(Order, Nav, unused, SmallestSize, variant);
 }

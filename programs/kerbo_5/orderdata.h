@@ -10,7 +10,8 @@ namespace kerbo_5 {
 
 // Nav comes back 1 when the order number was left upwards, else 3. The form is left, also with
 // End, only with a thickness s in 0 < s <= 20 and, when SmallestSize > 0, below it: the smallest
-// outside size the thickness comes off (a thicker sheet leaves no mean size).
+// outside size the thickness comes off (a thicker sheet leaves no mean size). Where it keeps the
+// thickness for that size or on End, a message beside the field says so until the field is left.
 void EnterOrderData(OrderData& Order, int16_t& Nav, float SmallestSize);
 
 }  // namespace kerbo_5

@@ -210,3 +210,59 @@ TEST(SelectMaterial, ListThatCannotBeReadIsARunErrorAndLeavesNothingOpen) {
     }
     EXPECT_EQ(openFiles(), before);
 }
+
+namespace {
+
+// A record as a damaged list may hold it: the number, then the 11 name bytes as they stand.
+Bytes rawRecord(const char* number, const Bytes& name) { return Bytes(number) + name + "  7 85 1.0 "; }
+
+}  // namespace
+
+// A damaged list shows and gives only what a name can hold: control codes as blanks (a NUL too,
+// so a name padded with NULs is padded as any other), code page 437 letters as they stand.
+TEST(SelectMaterial, DamagedNamesShowAndGiveOnlyWhatANameHolds) {
+    struct Case {
+        const char* what;
+        Bytes stored, given;
+    } cases[] = {
+        {"a bit-image command", Bytes("\x1b*\x04\x10\0Stahl ", 11), " *   Stahl "},
+        {"a page eject and a bell", Bytes("Blech\x0c\x07    "), "Blech      "},
+        {"padded with NULs", Bytes("DC01\0\0\0\0\0\0\0", 11), "DC01       "},
+        {"a DEL and a line end", Bytes("Zink\x7f\r\n    "), "Zink       "},
+        {"umlauts kept", Bytes("Gro\xe1\x8e\x99\x81\t\xff  "), "Gro\xe1\x8e\x99\x81 \xff  "},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.stored.size(), 11u) << c.what;
+        TempFolder temp;
+        std::ofstream(temp.path / "Material.kal", std::ios::binary) << record(1, "St 37-2") + rawRecord(" 2", c.stored);
+        freshStart();
+        hl::setDataFolder(temp.str());
+        hl::keys("2" + key::Enter);
+        Bytes material = "Alt", nrText;
+        int16_t nav = 0;
+        ASSERT_TRUE(hl::run([&] { SelectMaterial(NrRow, NrCol, nav, material, nrText); }).returned) << c.what;
+        EXPECT_EQ(listRow(hl::waits().at(0), 6), "  2   " + c.given + "   ") << c.what;
+        EXPECT_EQ(material, c.given) << c.what;
+        EXPECT_EQ(hl::screen().text(NrRow, NrCol, 11), c.given) << c.what;
+    }
+}
+
+// A record cut off by the end of the file is passed over, whatever of it is there.
+TEST(SelectMaterial, RecordCutOffAtTheEndIsNoMaterial) {
+    for (size_t kept : {1u, 2u, 8u, 13u, 23u}) {
+        TempFolder temp;
+        std::ofstream(temp.path / "Material.kal", std::ios::binary)
+            << materialFile(2) + record(3, "DC01").substr(0, kept);
+        freshStart();
+        hl::setDataFolder(temp.str());
+        hl::keys("3" + key::Enter + key::Backspace + "2" + key::Enter);
+        Bytes material = "Alt", nrText;
+        int16_t nav = 0;
+        ASSERT_TRUE(hl::run([&] { SelectMaterial(NrRow, NrCol, nav, material, nrText); }).returned) << kept;
+        const auto& listed = hl::waits().at(0);
+        EXPECT_EQ(listRow(listed, 6), "  2   St 52-3       ") << kept;
+        EXPECT_EQ(listRow(listed, 7), Bytes(20, ' ')) << kept;
+        EXPECT_EQ(hl::beeps(), 1) << kept;  // entry 3 is missing
+        EXPECT_EQ(material, padded("St 52-3")) << kept;
+    }
+}

@@ -7,7 +7,7 @@ source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 source "$KORVELIN_SOURCE_DIR/programs/kerbo_2/tests/cut_tmux.sh"
 
 S=fugal_2_tmux
-trap 'tmux_stop $S' EXIT
+trap 'tmux_stop $S; _tmux_cleanup' EXIT
 tmux_start $S bash --norc --noprofile
 tmux_keys $S "./lenkpult; echo \"menu ended: \$?\"" Enter
 tmux_wait $S "[ 10 ]  =  ENDE"

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "kerbo_1/tests/fixture.h"
 #include "bitimage.h"
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
+#include "tempfolder.h"
 
 namespace key = pc::key;
 using namespace kerbo_1_test;
@@ -205,5 +208,35 @@ TEST(Results, PrintedPictureIsTheDrawnPage) {
             bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode), [&] { kerbo_1::DrawDevelopment(p); });
         EXPECT_GT(page.dotCount(), 1000) << mono;
         EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), {page})) << (mono ? "monochrome" : "colour");
+    }
+}
+
+// A name from a damaged material list reaches the printer as a name: no bit-image command, no
+// extra page eject, no bell, no NUL.
+TEST(Results, DamagedMaterialNamePrintsAsAName) {
+    const struct Case {
+        const char* what;
+        Bytes stored;
+        const char* printed;
+    } cases[] = {
+        {"a bit-image command", Bytes("\x1b*\x04\x10\0Stahl ", 11), " *   Stahl "},
+        {"a page eject and a bell", "Blech\x0c\x07    ", "Blech      "},
+        {"padded with NULs", Bytes("DC01\0\0\0\0\0\0\0", 11), "DC01       "},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        std::ofstream(temp.path / "Material.kal", std::ios::binary) << " 1" + c.stored + "  7 85 1.0 ";
+        kerbo_1::Program p;
+        freshStart();
+        hl::setDataFolder(temp.str());
+        // choice 1 with the presets, material 1, then the printed listing
+        hl::keys("1" + Times(7, Enter) + "1" + Times(3, Enter) + "H" + "5");
+        hl::run([&] { kerbo_1::MainMenu(p); });
+        const Bytes& out = hl::printer();
+        EXPECT_NE(out.find("\r\n                  Material        :  " + Bytes(c.printed) + " \r\n"), Bytes::npos)
+            << c.what;
+        EXPECT_EQ(out.find("\x1b*"), Bytes::npos) << c.what;
+        EXPECT_EQ(out.find_first_of(Bytes("\0\x07", 2)), Bytes::npos) << c.what;
+        EXPECT_EQ(out.find('\x0c'), out.size() - 3) << c.what;  // the one eject at the end
     }
 }

@@ -6,7 +6,7 @@ source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 source "$KORVELIN_SOURCE_DIR/programs/kerbo_2/tests/cut_tmux.sh"
 
 S=kerbo_2_tmux
-trap 'tmux_stop $S' EXIT
+trap 'tmux_stop $S; _tmux_cleanup' EXIT
 tmux_start $S ./kerbo_2
 tmux_wait $S "Bitte wählen Sie (1/2/3/4/5/6)"
 cut_compute_presets $S "Kegelwinkel" 7

@@ -5,7 +5,7 @@ set -euo pipefail
 source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
 S=kerbo_5_tmux
-trap 'tmux_stop $S' EXIT
+trap 'tmux_stop $S; _tmux_cleanup' EXIT
 fail() { echo "$1"; exit 1; }
 
 tmux_start $S ./lenkpult

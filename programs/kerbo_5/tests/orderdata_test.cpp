@@ -59,21 +59,27 @@ TEST(TransitionOrderData, WaysOut) {
 }
 
 // A thickness outside 0 < s <= 20, or one that would leave no mean size, keeps the form open,
-// whichever way it is left: the run ends with the keys, in the thickness field.
+// whichever way it is left: the run ends with the keys, in the thickness field. Only the refusal
+// of 0 < s <= 20 on Enter is silent; every other hold is told beside the field.
 TEST(TransitionOrderData, ThicknessMustFitToLeave) {
+    const Bytes TooThick = "*** Fehler *** (zu dick)", Fault = "*** Fehler ***          ", None(24, ' ');
     struct Case {
         const char* what;
         Bytes thickness, keys;
         float smallest;
         bool leaves;
+        Bytes message = {};
     } cases[] = {
-        {"Zero", " 2", ToThickness + Home + "0" + Enter, 0, false},
-        {"TwentyOne", " 2", ToThickness + Home + "21" + Enter, 0, false},
-        {"Empty", " 2", ToThickness + Home + Enter, 0, false},
+        {"Zero", " 2", ToThickness + Home + "0" + Enter, 0, false, None},
+        {"TwentyOne", " 2", ToThickness + Home + "21" + Enter, 0, false, None},
+        {"Empty", " 2", ToThickness + Home + Enter, 0, false, None},
         {"Twenty", " 2", ToThickness + Home + "20" + Enter + Enter, 0, true},
-        {"EndWithAWrongOne", " 2", ToThickness + Home + "21" + End, 0, false},
-        {"EndWithAnEmptyOne", "", End, 0, false},
-        {"AsThickAsTheSmallestSize", " 2", ToThickness + Home + "10" + Enter, 10, false},
+        {"EndWithAWrongOne", " 2", ToThickness + Home + "21" + End, 0, false, TooThick},
+        {"EndWithZero", " 2", ToThickness + Home + "0" + End, 0, false, Fault},
+        {"EndWithAnEmptyOne", "", End, 0, false, Fault},
+        {"AsThickAsTheSmallestSize", " 2", ToThickness + Home + "10" + Enter, 10, false, TooThick},
+        {"EndAsThickAsTheSmallestSize", " 10", End, 10, false, TooThick},
+        {"AboveTwentyAndTheSmallestSize", " 2", ToThickness + Home + "25" + Enter, 10, false, None},
         {"ThinnerThanTheSmallestSize", " 2", ToThickness + Home + "9" + Enter + Enter, 10, true},
     };
     for (const Case& c : cases) {
@@ -81,6 +87,7 @@ TEST(TransitionOrderData, ThicknessMustFitToLeave) {
         EXPECT_EQ(r.returned, c.leaves) << c.what;
         if (!c.leaves) {
             EXPECT_EQ(hl::screen().cursorRow, 7) << c.what;
+            EXPECT_EQ(hl::screen().text(7, 34, 24), c.message) << c.what;
         }
     }
 }

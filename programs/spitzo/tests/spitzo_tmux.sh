@@ -5,7 +5,7 @@ set -euo pipefail
 source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
 S=spitzo_tmux
-trap 'tmux_stop $S' EXIT
+trap 'tmux_stop $S; _tmux_cleanup' EXIT
 tmux_start $S ./lenkpult
 tmux_wait $S "[ 10 ]  =  ENDE"
 tmux_keys $S 6 Enter
