@@ -56,11 +56,15 @@ TEST(Model, OppositeOffsetsMirrorTheModel) {
 }
 
 // The long sides are measured in the model: a foot shorter than A along the pipe keeps its seams
-// as long in the plane as in space.
+// as long in the plane as in space. Taken as A, the lower side would leave them some 11 to 14 mm
+// short.
 TEST(Model, FootShorterThanAKeepsItsSeams) {
-    const Program p = Computed({.HO = 300});
-    EXPECT_NEAR(p.M.LongPlus, 300 - 1 + 200, 1e-3);
-    ExpectTrianglesAsInSpace(p, " with HO 300");
+    for (const float vs : {0.0f, -20.0f}) {
+        const Program p = Computed({.HO = 300, .VS = vs});
+        // the lower side: 7-1 with the offset towards +z, 3-5 with it towards -z
+        EXPECT_NEAR(vs < 0 ? p.M.LongMinus : p.M.LongPlus, 300 - 1 + 200, 1e-3) << vs;
+        ExpectTrianglesAsInSpace(p, " with HO 300, VS " + std::to_string(vs));
+    }
 }
 
 // A side face pointing straight at the pipe axis, or nearly so, still meets the pipe where it is.
