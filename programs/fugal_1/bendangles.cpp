@@ -1,8 +1,6 @@
-#include <algorithm>
-#include <cmath>
-
 #include "fugal_1/fugal_1.h"
 #include "kerbo_2/vector.h"
+#include "kerbo_5/fanbendangles.h"
 
 namespace fugal_1 {
 
@@ -22,17 +20,6 @@ void SetEdgeToRect(Program& p, int row, int to, int from) {
 }
 
 }  // namespace
-
-void AcuteVectorAngle(float ax, float ay, float az, float bx, float by, float bz, float& Deg, float PI) {
-    const float dot = ax * bx + ay * by + az * bz;
-    const float la = std::sqrt(ax * ax + ay * ay + az * az);
-    const float lb = std::sqrt(bx * bx + by * by + bz * bz);
-    // rounding can push the cosine of a nearly flat bend just past 1
-    const float c = std::clamp(pc::fdiv(dot, la * lb), -1.0f, 1.0f);
-    float angle = 90;
-    if (c != 0) angle = std::atan(std::sqrt(1 - c * c) / c) / PI * 180;
-    Deg = std::fabs(angle);
-}
 
 void BendAngles(Program& p) {
     const int T = p.T;
@@ -57,13 +44,7 @@ void BendAngles(Program& p) {
         kerbo_2::CrossProduct(e.x(m), e.y(m), e.z(m), e.x(m + 1), e.y(m + 1), e.z(m + 1), n.x(m), n.y(m), n.z(m));
     }
     // about a ray: between the triangle before it and the triangle after it
-    for (int k = 1; k <= 4; ++k) {
-        for (int i = p.FirstRay[k]; i <= p.LastRay[k]; ++i) {
-            const int m = k + i - 1;
-            AcuteVectorAngle(n.x(m), n.y(m), n.z(m), n.x(m + 1), n.y(m + 1), n.z(m + 1),
-                             p.BendAngle[k](i - p.FirstRay[k]), p.Menu.PI);
-        }
-    }
+    kerbo_5::FanBendAngles(n, p.FirstRay, p.LastRay, p.BendAngle, p.Menu.PI);
 }
 
 }  // namespace fugal_1

@@ -66,13 +66,18 @@ void BuildModel(Program& p) {
     }
 
     const float delta = PI / T * 2;
-    for (int i = 0; i <= T; ++i) {
+    for (int i = 0; i < T; ++i) {
         float x = 0, y = R * std::sin(i * delta), z = R * std::cos(i * delta);
         if (p.PHI2 != 0 || p.PSI2 != 0) kerbo_2::RotatePoint(0, y, z, p.PHI2, p.PSI2, x, y, z);
         p.CirclePoints.x(i) = p.XP + x;
         p.CirclePoints.y(i) = p.YP + y;
         p.CirclePoints.z(i) = p.ZP + z;
     }
+    // The circle closes on point 0. At T delta with this pi it would lie some hundredths of a
+    // millimetre off, which a thin side triangle turns into a wrong seam.
+    p.CirclePoints.x(T) = p.CirclePoints.x(0);
+    p.CirclePoints.y(T) = p.CirclePoints.y(0);
+    p.CirclePoints.z(T) = p.CirclePoints.z(0);
 
     // fan k runs from corner k to circle points (k - 1) T/4 .. k T/4; its ray i ends at circle
     // point i - (k - 1). The bounds are set here, for this T, before the fan angles run over them.
@@ -86,24 +91,31 @@ void BuildModel(Program& p) {
     p.SeamLength[5] = p.SeamLength[1];
     p.Chord = std::sin(delta / 2) * p.D;
 
+    // in double precision: long rays over a short chord or side make thin triangles, whose
+    // cosine lies too near 1 for single precision
+    auto angle = [PI](float a, float b, float c) {
+        double g = 0;
+        kerbo_2::TriangleAngle(double(a), double(b), double(c), g, double(PI));
+        return static_cast<float>(g);
+    };
     // the side triangles at the corners; those on the A sides are taken whole, the seams do
     // not change the angles at the corners
     const RealTable& L = p.RayLength;
-    kerbo_2::TriangleAngle(p.B, L(T / 4), L(T / 4 + 1), p.LastRayAngle[1], PI);
-    kerbo_2::TriangleAngle(p.B, L(T / 4 + 1), L(T / 4), p.FirstRayAngle[2], PI);
-    kerbo_2::TriangleAngle(p.A, L(T / 2 + 1), L(T / 2 + 2), p.LastRayAngle[2], PI);
-    kerbo_2::TriangleAngle(p.A, L(T / 2 + 2), L(T / 2 + 1), p.FirstRayAngle[3], PI);
-    kerbo_2::TriangleAngle(p.B, L(3 * T / 4 + 2), L(3 * T / 4 + 3), p.LastRayAngle[3], PI);
-    kerbo_2::TriangleAngle(p.B, L(3 * T / 4 + 3), L(3 * T / 4 + 2), p.FirstRayAngle[4], PI);
-    kerbo_2::TriangleAngle(p.A, L(0), L(T + 3), p.FirstRayAngle[1], PI);
-    kerbo_2::TriangleAngle(p.A, L(T + 3), L(0), p.LastRayAngle[4], PI);
+    p.LastRayAngle[1] = angle(p.B, L(T / 4), L(T / 4 + 1));
+    p.FirstRayAngle[2] = angle(p.B, L(T / 4 + 1), L(T / 4));
+    p.LastRayAngle[2] = angle(p.A, L(T / 2 + 1), L(T / 2 + 2));
+    p.FirstRayAngle[3] = angle(p.A, L(T / 2 + 2), L(T / 2 + 1));
+    p.LastRayAngle[3] = angle(p.B, L(3 * T / 4 + 2), L(3 * T / 4 + 3));
+    p.FirstRayAngle[4] = angle(p.B, L(3 * T / 4 + 3), L(3 * T / 4 + 2));
+    p.FirstRayAngle[1] = angle(p.A, L(0), L(T + 3));
+    p.LastRayAngle[4] = angle(p.A, L(T + 3), L(0));
 
     // FanAngle(j) is the angle at its corner over the circle segment j - 1 .. j
     for (int k = 1; k <= 4; ++k) {
         p.FanSum[k] = 0;
         for (int i = p.FirstRay[k] + 1; i <= p.LastRay[k]; ++i) {
             float& a = p.FanAngle(i - k + 1);
-            kerbo_2::TriangleAngle(L(i - 1), L(i), p.Chord, a, PI);
+            a = angle(L(i - 1), L(i), p.Chord);
             p.FanSum[k] += a;
         }
     }

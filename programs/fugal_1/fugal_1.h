@@ -76,8 +76,6 @@ void ComputeDevelopment(Program& p);
 // The first part: model, rays, seams, side and fan angles.
 void BuildModel(Program& p);
 void BendAngles(Program& p);
-// Angle between a and b in degrees, folded into 0..90.
-void AcuteVectorAngle(float ax, float ay, float az, float bx, float by, float bz, float& Deg, float PI);
 // The second part: the halves laid out, their sheets and the screen scale.
 void DevelopHalves(Program& p);
 

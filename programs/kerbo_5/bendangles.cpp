@@ -1,14 +1,10 @@
 #include <cmath>
 
 #include "kerbo_2/vector.h"
+#include "kerbo_5/fanbendangles.h"
 #include "kerbo_5/kerbo_5.h"
 
 namespace kerbo_5 {
-
-void AcuteVectorAngle(float ax, float ay, float az, float bx, float by, float bz, float& Deg, float PI) {
-    kerbo_2::VectorAngle(ax, ay, az, bx, by, bz, Deg, PI);
-    if (Deg > 90) Deg = 180 - Deg;
-}
 
 void BendAngles(Program& p) {
     Model& m = p.M;
@@ -38,15 +34,8 @@ void BendAngles(Program& p) {
     for (int j = 0; j <= T + 7; ++j)
         kerbo_2::CrossProduct(e.x(j), e.y(j), e.z(j), e.x(j + 1), e.y(j + 1), e.z(j + 1), n.x(j), n.y(j), n.z(j));
 
-    for (int k = 1; k <= 4; ++k) {
-        m.BendAngle[k] = RealTable(q);
-        for (int r = m.FanFirst[k]; r <= m.FanLast[k]; ++r) {
-            const int j = (k - 1) + r;
-            float deg = 0;
-            AcuteVectorAngle(n.x(j), n.y(j), n.z(j), n.x(j + 1), n.y(j + 1), n.z(j + 1), deg, p.Menu.PI);
-            m.BendAngle[k](r - m.FanFirst[k]) = deg;
-        }
-    }
+    for (int k = 1; k <= 4; ++k) m.BendAngle[k] = RealTable(q);
+    FanBendAngles(n, m.FanFirst, m.FanLast, m.BendAngle, p.Menu.PI);
 }
 
 }  // namespace kerbo_5

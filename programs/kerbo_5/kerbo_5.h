@@ -94,8 +94,4 @@ int16_t CurveSteps(float D1, float B, float PI);
 void CurvePoints(float VS, float D1, float Lean, int16_t n, float Low, float High, float HighLateral,
                  RealTable& U, RealTable& V);
 
-// The angle between two vectors folded into 0 to 90 degrees: the bend between two facets whose
-// normals they are, whatever the sense of the normals.
-void AcuteVectorAngle(float ax, float ay, float az, float bx, float by, float bz, float& Deg, float PI);
-
 }  // namespace kerbo_5

@@ -57,7 +57,7 @@ TEST(Development, SeamsOfBothHalvesAreEquallyLong) {
     }
 }
 
-// The angle between the planes of the two triangles along each ray, folded into 0..90 degrees.
+// The angle between the planes of the two triangles along each ray, 0 where they lie flat.
 TEST(BendAngles, EqualTheDihedralAnglesInSpace) {
     for (const Typed& t : Cases) {
         const fugal_1::Program p = Computed(t);
@@ -71,10 +71,11 @@ TEST(BendAngles, EqualTheDihedralAnglesInSpace) {
                 const Vec ray = Sub(Circle(p, i), corner);
                 const Vec a = Sub(r == 0 ? before : Circle(p, i - 1), corner);
                 const Vec b = Sub(r == q ? after : Circle(p, i + 1), corner);
+                // normals to either side, so that flat triangles have theirs opposite
                 const Vec n1 = Cross(ray, a), n2 = Cross(ray, b);
                 const double c = std::clamp(Dot(n1, n2) / (Len(n1) * Len(n2)), -1.0, 1.0);
                 const double deg = std::acos(c) * 180 / M_PI;
-                EXPECT_NEAR(p.BendAngle[k](r), std::min(deg, 180 - deg), 0.05) << t.name << ", fan " << k << ", ray " << r;
+                EXPECT_NEAR(p.BendAngle[k](r), 180 - deg, 0.05) << t.name << ", fan " << k << ", ray " << r;
             }
         }
     }

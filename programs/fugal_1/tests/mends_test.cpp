@@ -1,5 +1,5 @@
-// The computation's corner cases: the fan bounds, the nearly flat bend, the sheet of a half that
-// reaches past the origin, and the symmetric piece.
+// The computation's corner cases: the fan bounds, bends past a right angle, the sheet of a half
+// that reaches past the origin, and the symmetric piece.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,35 +51,21 @@ TEST(FanAngles, AfterAChangeOfTheDivisionAsInAFreshComputation) {
     }
 }
 
-TEST(AcuteVectorAngle, FoldsIntoZeroToNinety) {
-    const float rad = 3.1416f / 180;
+// Creases folded past a right angle are listed as they stand, not as their supplements.
+TEST(BendAngles, PastARightAngle) {
     struct Case {
-        const char* name;
-        float a[3], b[3], deg;
+        Typed t;
+        int fan, ray;
+        double deg;
     } cases[] = {
-        {"right angle", {1, 0, 0}, {0, 3, 0}, 90},
-        {"100 degrees", {1, 0, 0}, {std::cos(100 * rad), std::sin(100 * rad), 0}, 80},
-        {"80 degrees", {2, 0, 0}, {std::cos(80 * rad), 0, std::sin(80 * rad)}, 80},
-        {"30 degrees", {0, 1, 0}, {0, std::cos(30 * rad), std::sin(30 * rad)}, 30},
-        {"opposite", {1, 2, 3}, {-2, -4, -6}, 0},
-        // the cosine of these rounds to 1 + 1.2e-7
-        {"parallel, cosine past 1", {0.37f, 1.3f, 0.7f}, {0.37f * 3, 1.3f * 3, 0.7f * 3}, 0},
+        // listed as 2/A
+        {{"folded", 200, -100, 0, 602, 602, 601, 24, 40, -25, 0, 0}, 1, 0, 100.76},
+        {{"folded back", 2483.9f, 0, 0, 4820.9f, 669, 1859.6f, 12, 12.5f, -40, 0, 40, 0.5f}, 2, 3, 171.59},
+        // after a side face, whose normal was taken from the corner before
+        {{"folded at a B side", 191, -169, 34, 295, 409, 687, 16, -31, 3, 37, 24}, 2, 0, 142.84},
+        {{"folded at the lower A side", 183, 23, 23, 458, 270, 104, 20, -4, 30, -9, -40}, 3, 0, 105.31},
     };
-    for (const Case& c : cases) {
-        float deg = -1;
-        fugal_1::AcuteVectorAngle(c.a[0], c.a[1], c.a[2], c.b[0], c.b[1], c.b[2], deg, 3.1416f);
-        EXPECT_NEAR(deg, c.deg, 0.03) << c.name;  // single precision near 0
-    }
-}
-
-TEST(AcuteVectorAngle, ZeroVectorIsDivisionByZero) {
-    float deg = 0;
-    try {
-        fugal_1::AcuteVectorAngle(0, 0, 0, 1, 2, 3, deg, 3.1416f);
-        FAIL() << "no error";
-    } catch (const pc::RunError& e) {
-        EXPECT_EQ(e.number, pc::ErrDivisionByZero);
-    }
+    for (const Case& c : cases) EXPECT_NEAR(Computed(c.t).BendAngle[c.fan](c.ray), c.deg, 0.01) << c.t.name;
 }
 
 // Half 1 of this piece reaches 24.8 mm left of its B side.

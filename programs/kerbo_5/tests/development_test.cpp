@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
 
+#include "kerbo_5/fanbendangles.h"
 #include "kerbo_5/kerbo_5.h"
 #include "kerbo_5/tests/transition_fixture.h"
 
@@ -54,11 +56,15 @@ TEST(Model, OppositeOffsetsMirrorTheModel) {
 }
 
 // The long sides are measured in the model: a foot shorter than A along the pipe keeps its seams
-// as long in the plane as in space.
+// as long in the plane as in space. Taken as A, the lower side would leave them some 11 to 14 mm
+// short.
 TEST(Model, FootShorterThanAKeepsItsSeams) {
-    const Program p = Computed({.HO = 300});
-    EXPECT_NEAR(p.M.LongPlus, 300 - 1 + 200, 1e-3);
-    ExpectTrianglesAsInSpace(p, " with HO 300");
+    for (const float vs : {0.0f, -20.0f}) {
+        const Program p = Computed({.HO = 300, .VS = vs});
+        // the lower side: 7-1 with the offset towards +z, 3-5 with it towards -z
+        EXPECT_NEAR(vs < 0 ? p.M.LongMinus : p.M.LongPlus, 300 - 1 + 200, 1e-3) << vs;
+        ExpectTrianglesAsInSpace(p, " with HO 300, VS " + std::to_string(vs));
+    }
 }
 
 // A side face pointing straight at the pipe axis, or nearly so, still meets the pipe where it is.
@@ -185,6 +191,38 @@ TEST_P(BuildableShapes, PicturesInsideTheDrawingArea) {
     }
 }
 
+// The bend about ray r of fan k in space, in double precision: the angle between the normals of
+// the faces either side of it, both taken the same way round the corner, so that 0 is flat.
+double BendInSpace(const Program& p, int k, int r) {
+    using V = std::array<double, 3>;
+    const int T = static_cast<int>(p.T), q = T / 4, i = (k - 1) * q + r;
+    auto foot = [&](int j) { return V{p.M.FootPoints.x(j), p.M.FootPoints.y(j), p.M.FootPoints.z(j)}; };
+    auto socket = [&](int j) {
+        const kerbo_2::SpacePoints& c = p.M.CirclePoints;
+        return V{c.x(j % T), c.y(j % T), c.z(j % T)};
+    };
+    auto sub = [](V a, V b) { return V{a[0] - b[0], a[1] - b[1], a[2] - b[2]}; };
+    auto cross = [](V a, V b) {
+        return V{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    };
+    auto dot = [](V a, V b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    const V corner = foot(2 * k - 1);
+    // the side face before corner 1 and after corner 7 is cut by the seam through foot point 0
+    const V before = r > 0 ? socket(i - 1) : foot(k == 1 ? 0 : 2 * k - 3);
+    const V after = r < q ? socket(i + 1) : foot(k == 4 ? 0 : 2 * k + 1);
+    const V ray = sub(socket(i), corner);
+    const V n1 = cross(sub(before, corner), ray), n2 = cross(ray, sub(after, corner));
+    return std::atan2(std::sqrt(dot(cross(n1, n2), cross(n1, n2))), dot(n1, n2)) * 180 / M_PI;
+}
+
+void ExpectBendsAsInSpace(const Program& p, const std::string& What) {
+    for (int k = 1; k <= 4; ++k)
+        for (int r = 0; r <= static_cast<int>(p.T) / 4; ++r)
+            EXPECT_NEAR(p.M.BendAngle[k](r), BendInSpace(p, k, r), 0.01) << "fan " << k << ", ray " << r << What;
+}
+
+TEST_P(BuildableShapes, BendsAsInSpace) { ExpectBendsAsInSpace(Computed(GetParam().e), ""); }
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BuildableShapes, testing::ValuesIn(Buildable),
                          [](const testing::TestParamInfo<Shape>& i) { return std::string(i.param.name); });
 
@@ -235,17 +273,55 @@ TEST(CurvePoints, NegativeOffsetMirrorsTheList) {
     for (int k = 0; k <= 6; ++k) EXPECT_NEAR(v2(k), v1(6 - k), 1e-4) << k;
 }
 
-TEST(BendAngles, FoldedIntoNinetyDegrees) {
-    struct {
-        float a[3], b[3], deg;
+// The bend about one ray from the normals either side of it, in a table for eight divisions whose
+// other normals all point the same way.
+TEST(FanBendAngles, FromTheNormalsEitherSide) {
+    const float c60 = 0.5f, s60 = 0.8660254f;
+    struct Case {
+        const char* name;
+        int fan, ray;
+        float before[3], after[3], deg;
     } cases[] = {
-        {{0, 0, 1}, {0, 0, 2}, 0}, {{0, 0, 1}, {1, 0, 0}, 90}, {{1, 0, 0}, {-0.5f, 0.8660254f, 0}, 60},
-        {{1, 0, 0}, {0.5f, 0.8660254f, 0}, 60}, {{0, 1, 0}, {0, -3, 0}, 0},
+        {"flat", 1, 1, {0, 0, 1}, {0, 0, 2}, 0},
+        {"right angle", 1, 1, {0, 0, 1}, {1, 0, 0}, 90},
+        {"60 degrees", 2, 1, {1, 0, 0}, {c60, s60, 0}, 60},
+        {"120 degrees", 2, 1, {1, 0, 0}, {-c60, s60, 0}, 120},
+        {"folded back", 3, 2, {0, 1, 0}, {0, -3, 0}, 180},
+        // the cosine of these rounds to 1 + 1.2e-7
+        {"parallel, cosine past 1", 4, 1, {0.37f, 1.3f, 0.7f}, {0.37f * 3, 1.3f * 3, 0.7f * 3}, 0},
+        // the first ray of fan 1 follows the seam face, taken from its own corner
+        {"first ray of fan 1", 1, 0, {0, 0, 1}, {0, 0, 1}, 0},
+        // the side face before the first ray of fans 2 to 4 was taken from the corner before
+        {"first ray of fan 2, flat", 2, 0, {0, 0, -1}, {0, 0, 1}, 0},
+        {"first ray of fan 3, 120 degrees", 3, 0, {-1, 0, 0}, {-c60, s60, 0}, 120},
+        {"first ray of fan 4, 60 degrees", 4, 0, {-1, 0, 0}, {c60, s60, 0}, 60},
+        {"last ray of fan 4", 4, 2, {1, 0, 0}, {-c60, s60, 0}, 120},
     };
-    for (const auto& c : cases) {
-        float d = -1;
-        kerbo_5::AcuteVectorAngle(c.a[0], c.a[1], c.a[2], c.b[0], c.b[1], c.b[2], d, 3.14159f);
-        EXPECT_NEAR(d, c.deg, 0.01) << c.deg;
+    const int16_t first[5] = {0, 0, 3, 6, 9}, last[5] = {0, 2, 5, 8, 11};
+    for (const Case& c : cases) {
+        kerbo_2::SpacePoints n(15);
+        for (int j = 0; j <= 15; ++j) n.z(j) = 1;
+        const int j = (c.fan - 1) + first[c.fan] + c.ray;
+        n.x(j) = c.before[0], n.y(j) = c.before[1], n.z(j) = c.before[2];
+        n.x(j + 1) = c.after[0], n.y(j + 1) = c.after[1], n.z(j + 1) = c.after[2];
+        std::array<kerbo_2::RealTable, 5> bend;
+        for (auto& b : bend) b = kerbo_2::RealTable(2);
+        kerbo_5::FanBendAngles(n, first, last, bend, 3.14159f);
+        EXPECT_NEAR(bend[c.fan](c.ray), c.deg, 0.01) << c.name;
+    }
+}
+
+TEST(FanBendAngles, ZeroNormalIsDivisionByZero) {
+    kerbo_2::SpacePoints n(15);
+    for (int j = 1; j <= 15; ++j) n.z(j) = 1;
+    const int16_t first[5] = {0, 0, 3, 6, 9}, last[5] = {0, 2, 5, 8, 11};
+    std::array<kerbo_2::RealTable, 5> bend;
+    for (auto& b : bend) b = kerbo_2::RealTable(2);
+    try {
+        kerbo_5::FanBendAngles(n, first, last, bend, 3.14159f);
+        FAIL() << "no error";
+    } catch (const pc::RunError& e) {
+        EXPECT_EQ(e.number, pc::ErrDivisionByZero);
     }
 }
 
@@ -257,6 +333,16 @@ TEST(BendAngles, SymmetricModelBendsAlike) {
         EXPECT_NEAR(p.M.BendAngle[1](m), p.M.BendAngle[4](q - m), 0.01) << m;
         EXPECT_NEAR(p.M.BendAngle[2](m), p.M.BendAngle[3](q - m), 0.01) << m;
     }
+}
+
+// A long, narrow foot under a wide socket: the faces about the first ray of fan 3 and the last of
+// fan 4 stand folded past a right angle, and are listed so, not as their supplements.
+TEST(BendAngles, PastARightAngle) {
+    const Program p = Computed({.LS = 751, .A = 1144, .B = 47, .D2 = 281, .T = 16, .D1 = 1207, .Alpha = 10,
+                                .HU = 1039, .HO = 65, .VS = -201});
+    EXPECT_NEAR(p.M.BendAngle[3](0), 121.58, 0.01);
+    EXPECT_NEAR(p.M.BendAngle[4](4), 121.60, 0.01);
+    ExpectBendsAsInSpace(p, " of the folded foot");
 }
 
 }  // namespace
