@@ -1,5 +1,7 @@
 #include "fugal_1/pictures.h"
 
+#include <algorithm>
+
 #include "kerbo_1/frames.h"
 #include "kerbo_1/skeleton.h"
 #include "kerbo_2/halfview.h"
@@ -9,6 +11,21 @@ namespace fugal_1 {
 namespace {
 
 const char* const HalfTitle[3] = {"", "Uebergangsabwicklung obere Haelfte", "Uebergangsabwicklung untere Haelfte"};
+
+// Half h drawn from the corner of its own sheet at (left, top): the development keeps only
+// points 1, 4 and 5 off the negative side, and a tilted half reaches left of or above its origin.
+void PlaceHalf(const Program& p, int16_t h, float scaleX, float scaleY, float left, float top, HalfTable& X,
+               HalfTable& Y) {
+    float x0 = 0, y0 = 0;
+    for (int j = 1; j <= p.N; ++j) {
+        x0 = std::min(x0, p.HalfX(h, j));
+        y0 = std::min(y0, p.HalfY(h, j));
+    }
+    for (int j = 1; j <= p.N; ++j) {
+        X(h, j) = (p.HalfX(h, j) - x0) * scaleX + left;
+        Y(h, j) = (p.HalfY(h, j) - y0) * scaleY + top;
+    }
+}
 
 }  // namespace
 
@@ -30,20 +47,20 @@ void DrawHalf(const Program& p, const HalfTable& X, const HalfTable& Y, int16_t 
 }
 
 void ShowDevelopments(const Program& p) {
-    kerbo_2::PageHalves(p.Menu.Display, [&](int16_t h) {
+    const DisplayProfile& Display = p.Menu.Display;
+    HalfTable X(p.N), Y(p.N);
+    for (int16_t h = 1; h <= 2; ++h) PlaceHalf(p, h, p.SX, p.SY, Display.BoxLeft, Display.BoxTop, X, Y);
+    kerbo_2::PageHalves(Display, [&](int16_t h) {
         pc::printAt(2, 25, HalfTitle[h]);
-        kerbo_2::DrawScreenAxes(p.Menu.Display);
-        DrawHalf(p, p.ScreenX, p.ScreenY, h);
+        kerbo_2::DrawScreenAxes(Display);
+        DrawHalf(p, X, Y, h);
     });
 }
 
 void DrawHalfForPrinter(Program& p, int16_t h) {
     const DisplayProfile& Display = p.Menu.Display;
     const kerbo_2::PrintLayout l = kerbo_2::MakePrintLayout(Display, p.SX * 1.0f, p.SY * 1.6f);
-    for (int j = 1; j <= p.N; ++j) {
-        p.PrintX(h, j) = p.HalfX(h, j) * l.PrintScaleX + l.PrintLeft;
-        p.PrintY(h, j) = p.HalfY(h, j) * l.PrintScaleY + l.PrintTop;
-    }
+    PlaceHalf(p, h, l.PrintScaleX, l.PrintScaleY, l.PrintLeft, l.PrintTop, p.PrintX, p.PrintY);
     pc::printAt(1, 20, HalfTitle[h]);
     kerbo_2::DrawPrintAxes(Display, l);
     DrawHalf(p, p.PrintX, p.PrintY, h);

@@ -67,7 +67,11 @@ void DrawPrintAxes(const DisplayProfile& Display, const PrintLayout& l) {
 int16_t LabelStep(int Count) { return Count < 12 ? 1 : Count < 24 ? 2 : 4; }
 
 void PrintLabel(const DisplayProfile& Display, float x, float y, float dx, float dy, const pc::Bytes& Text) {
-    pc::printAt(Cell(y + dy, Display.CharHeight), Cell(x + dx, Display.CharWidth), Text);
+    // a label whose cell falls off the screen is left out, as the lines there are
+    const float row = pc::intPart(pc::fdiv(y + dy, Display.CharHeight));
+    const float col = pc::intPart(pc::fdiv(x + dx, Display.CharWidth));
+    if (row < 1 || row > pc::Rows || col < 1 || col > pc::Cols) return;
+    pc::printAt(pc::cint(row), pc::cint(col), Text);
 }
 
 }  // namespace kerbo_2

@@ -33,7 +33,7 @@ void DrawPrintAxes(const DisplayProfile& Display, const PrintLayout& Layout);
 
 // Every point, every second or every fourth, from a count of 12 and 24.
 int16_t LabelStep(int Count);
-// Text in the cell of the pixel (x + dx, y + dy).
+// Text in the cell of the pixel (x + dx, y + dy); nothing when that cell is off the screen.
 void PrintLabel(const DisplayProfile& Display, float x, float y, float dx, float dy, const pc::Bytes& Text);
 
 }  // namespace kerbo_2

@@ -14,13 +14,16 @@ void PrintAtPixel(const Program& p, float x, float y, const Bytes& text) {
     pc::printAt(row, col, text);
 }
 
-// A point number; one whose cell falls off the screen (a shoe taller than the branch reaches
-// below the drawing area) is left out.
-void PrintPointNumber(const Program& p, float x, float y, int i) {
-    const float row = pc::intPart(pc::fdiv(y, p.Display.CharHeight));
-    const float col = pc::intPart(pc::fdiv(x, p.Display.CharWidth));
+// Text at a cell; one off the screen is left out: the shoe is drawn at the branch's scale, and
+// one taller or wider than the branch reaches past the drawing area.
+void PrintOnScreen(float row, float col, const Bytes& text) {
     if (row < 1 || row > pc::Rows || col < 1 || col > pc::Cols) return;
-    pc::printAt(pc::cint(row), pc::cint(col), pc::numItem(static_cast<float>(i)));
+    pc::printAt(pc::cint(row), pc::cint(col), text);
+}
+
+void PrintPointNumber(const Program& p, float x, float y, int i) {
+    PrintOnScreen(pc::intPart(pc::fdiv(y, p.Display.CharHeight)), pc::intPart(pc::fdiv(x, p.Display.CharWidth)),
+                  pc::numItem(static_cast<float>(i)));
 }
 
 void DrawAxes(const Program& p) {
@@ -64,10 +67,10 @@ void DrawShoeDevelopment(const Program& p) {
     for (int i = 0; i <= last; i += LabelStep(T))
         PrintPointNumber(p, p.ShoeScreenX[i] + 2, p.ShoeScreenY2[i] + 16, i);
     const DisplayProfile& d = p.Display;
-    int col = pc::cint(pc::intPart(pc::fdiv(p.ShoeScreenX[last] + 12, d.CharWidth))) + 2;
-    int row = pc::cint(pc::intPart(pc::fdiv(p.ShoeScreenY2[last] + 6, d.CharHeight)));
-    pc::printAt(row - 2, col, "Y1-Kurve");
-    pc::printAt(row + 3, col, "Y2-Kurve");
+    const float col = pc::intPart(pc::fdiv(p.ShoeScreenX[last] + 12, d.CharWidth)) + 2;
+    const float row = pc::intPart(pc::fdiv(p.ShoeScreenY2[last] + 6, d.CharHeight));
+    PrintOnScreen(row - 2, col, "Y1-Kurve");
+    PrintOnScreen(row + 3, col, "Y2-Kurve");
     PrintSheetSize(p.ShoeSize);
 }
 

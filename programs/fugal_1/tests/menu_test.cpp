@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "bitimage.h"
+#include "fugal_1/pictures.h"
 #include "program_fixture.h"
 #include "randomkeys.h"
 
@@ -102,6 +104,35 @@ TEST(MainMenu, RunTimeErrorInTheComputationWithdrawsTheResults) {
     EXPECT_EQ(p.Menu.ResultsReady, "");
     ExpectMenu(hl::screen());
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
+}
+
+// Tilted halves whose circle reaches left of and above the origin of their coordinates: the view
+// shows both, and the printout prints both, in place of the run-time error on the second half.
+TEST(MainMenu, HalvesPastTheirOriginViewedAndPrintedBoth) {
+    const Fields reaching{.XP = "200", .YP = "200", .ZP = "-200", .A = "302", .B = "202", .D = "1200", .T = "24",
+                          .PHI1 = "40", .PSI1 = "40", .PHI2 = "20", .PSI2 = "-20", .Thickness = "2"};
+    for (bool mono : {false, true}) {
+        fugal_1::Program p;
+        RunProgram(p, ComputeWith(reaching) + "2" + "WW" + "5" + " ", mono);
+        EXPECT_EQ(hl::beeps(), 0) << mono;
+        ExpectMenu(hl::screen());
+        ASSERT_EQ(p.Menu.ResultsReady, "99") << mono;
+        std::vector<pc::Bytes> titles;
+        for (const hl::Screen& s : hl::waits())
+            if (s.mode != 0) titles.push_back(s.text(2, 25, 35));
+        EXPECT_EQ(titles, (std::vector<pc::Bytes>{"Uebergangsabwicklung obere Haelfte ", "Uebergangsabwicklung untere Haelfte"}))
+            << mono;
+        EXPECT_EQ(bitimage::Decode(hl::printer()).pictures.size(), 2u) << mono;
+        std::vector<hl::Screen> pages;
+        for (int16_t h = 1; h <= 2; ++h)
+            EXPECT_EQ(runErrorOf([&] {
+                          pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Menu.Display.GraphicsMode),
+                                                              [&] { fugal_1::DrawHalfForPrinter(p, h); }));
+                      }),
+                      0)
+                << mono << ", half " << h;
+        EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << mono;
+    }
 }
 
 TEST(MainMenu, LeavingStartsTheMenuProgram) {

@@ -2,10 +2,12 @@
 // pictures dot for dot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "bitimage.h"
 #include "fugal_1/pictures.h"
+#include "kerbo_2/halfview.h"
 #include "transition_fixture.h"
 
 namespace {
@@ -85,6 +87,88 @@ TEST(ShowDevelopments, OutlineRaysAndCornerNumbers) {
         for (int r = 3; r <= 22; ++r) text += s.row(r);
         for (int n = 3 * h - 2; n <= 3 * h + 1; ++n) EXPECT_NE(text.find(pc::numText(float(n))), std::string::npos) << n;
         EXPECT_EQ(text.find(pc::numText(float(h == 1 ? 5 : 3))), std::string::npos);
+    }
+}
+
+// Where a picture of a half goes: its drawing area and scales.
+struct Area {
+    float left, top, width, height, scaleX, scaleY;
+};
+
+// A half that reaches left of or above the origin of its coordinates lies in the drawing area
+// whole, from the corner of its sheet: its outline, circle and rays drawn, its corner numbers and
+// letters at their cells.
+void ExpectWholeInArea(const hl::Screen& s, const fugal_1::Program& p, int h, const Area& a, const std::string& what) {
+    const int N = p.N, q = p.T / 4;
+    float x0 = 0, y0 = 0;
+    for (int j = 1; j <= N; ++j) {
+        x0 = std::min(x0, p.HalfX(h, j));
+        y0 = std::min(y0, p.HalfY(h, j));
+    }
+    std::vector<float> X(N + 1), Y(N + 1);
+    for (int j = 1; j <= N; ++j) {
+        X[j] = a.left + (p.HalfX(h, j) - x0) * a.scaleX;
+        Y[j] = a.top + (p.HalfY(h, j) - y0) * a.scaleY;
+        EXPECT_TRUE(X[j] >= a.left - 0.01f && X[j] <= a.left + a.width + 0.01f) << what << ": x of point " << j << " " << X[j];
+        EXPECT_TRUE(Y[j] >= a.top - 0.01f && Y[j] <= a.top + a.height + 0.01f) << what << ": y of point " << j << " " << Y[j];
+    }
+    const DisplayProfile& d = p.Menu.Display;
+    auto cell = [&](float x, float y) {
+        return std::pair{static_cast<int>(y / d.CharHeight), static_cast<int>(x / d.CharWidth)};
+    };
+    std::vector<std::pair<std::pair<int, int>, pc::Bytes>> labels;
+    for (int j = 1; j <= 4; ++j) labels.push_back({cell(X[j] - 12, Y[j] + 4), pc::numText(float(3 * h - 3 + j))});
+    for (int j = 5; j <= N; j += kerbo_2::LabelStep(N))
+        labels.push_back({cell(X[j] + 18, Y[j] + 8), pc::Bytes(1, char(60 + j))});
+    // a label's cell, its leading blank too, covers the dots under it: the page's cells are 8 x 8
+    // pixels, or 9 x 14 on the Hercules page
+    const int cellW = s.mode == 2 ? 8 : 9, cellH = s.mode == 2 ? 8 : 14;
+    auto covered = [&](float x, float y) {
+        for (const auto& [at, text] : labels)
+            for (int k = 0; k < static_cast<int>(text.size()); ++k) {
+                const float cx = (at.second + k - 1) * cellW, cy = (at.first - 1) * cellH;
+                if (x >= cx - 1 && x <= cx + cellW && y >= cy - 1 && y <= cy + cellH) return true;
+            }
+        return false;
+    };
+    auto drawn = [&](int i, int j) {
+        const float x = (X[i] + X[j]) / 2, y = (Y[i] + Y[j]) / 2;
+        return covered(x, y) || DotNear(s, x, y);
+    };
+    for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {1, 5}, {4, N}}) EXPECT_TRUE(drawn(i, j)) << what << ": " << i << "-" << j;
+    for (int j = 5; j < N; ++j) EXPECT_TRUE(drawn(j, j + 1)) << what << ": circle " << j;
+    for (int j = 5; j <= q + 5; ++j) EXPECT_TRUE(drawn(2, j)) << what << ": ray 2-" << j;
+    for (int j = q + 5; j <= N; ++j) EXPECT_TRUE(drawn(3, j)) << what << ": ray 3-" << j;
+    for (const auto& [at, text] : labels)
+        EXPECT_EQ(s.text(at.first, at.second, static_cast<int>(text.size())), text) << what << ": label at row " << at.first;
+}
+
+// The development keeps only points 1, 4 and 5 off the negative side; a tilted circle reaches
+// past the origin elsewhere (left and up in the first, left in the wide circle).
+TEST(Pictures, HalvesPastTheirOriginDrawnWholeFromTheirCorner) {
+    const Typed Reaching{"reaching left and up", 200, 200, -200, 302, 202, 1200, 24, 40, 40, 20, -20};
+    for (const Typed& t : {Reaching, WideCircle}) {
+        for (bool mono : {false, true}) {
+            const std::string what = std::string(t.name) + (mono ? ", mono" : "");
+            fugal_1::Program p = Computed(t, mono);
+            const DisplayProfile& d = p.Menu.Display;
+            size_t first = 0;
+            const int error = runErrorOf([&] { first = Then("WW", [&] { fugal_1::ShowDevelopments(p); }); });
+            EXPECT_EQ(error, 0) << what;
+            for (int h = 1; h <= 2 && !error; ++h)
+                ExpectWholeInArea(At(first + h - 1), p, h, {d.BoxLeft, d.BoxTop, d.BoxWidth, d.BoxHeight, p.SX, p.SY},
+                                  what + ", screen, half " + std::to_string(h));
+            const kerbo_2::PrintLayout l = kerbo_2::MakePrintLayout(d, p.SX, p.SY * 1.6f);
+            for (int16_t h = 1; h <= 2; ++h) {
+                hl::Screen page;
+                const int printError = runErrorOf([&] {
+                    page = bitimage::DrawnPage(static_cast<int>(d.GraphicsMode), [&] { fugal_1::DrawHalfForPrinter(p, h); });
+                });
+                EXPECT_EQ(printError, 0) << what << ", print, half " << h;
+                const Area printed{l.PrintLeft, l.PrintTop, d.BoxWidth, d.BoxHeight * 1.6f, l.PrintScaleX, l.PrintScaleY};
+                if (!printError) ExpectWholeInArea(page, p, h, printed, what + ", print, half " + std::to_string(h));
+            }
+        }
     }
 }
 

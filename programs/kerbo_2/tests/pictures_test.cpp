@@ -4,6 +4,7 @@
 
 #include "bitimage.h"
 #include "screennumbers.h"
+#include "kerbo_2/halfview.h"
 #include "kerbo_2/tests/fixture.h"
 
 using namespace kerbo_2_test;
@@ -194,4 +195,49 @@ TEST(PrintPictures, MonochromePrinterSwitchedOnDuringTheFirstHalf) {
     EXPECT_EQ(hl::beeps(), 1);
     EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages));
     EXPECT_EQ(hl::screen().mode, 0);
+}
+
+// A label is written in the cell of its pixel; one whose cell falls off the screen is left out,
+// as the lines there are, in place of a run-time error that would end the picture.
+TEST(Labels, CellOffTheScreenLeftOut) {
+    struct Case {
+        bool mono;
+        float x, y;  // the pixel, the label's offsets included
+        int row, col;  // its cell, 0 when it is left out
+    } cases[] = {
+        // colour: cells of 8 x 8 pixels
+        {false, 8, 8, 1, 1},
+        {false, 640, 200, 25, 80},
+        {false, 7.9f, 100, 0, 0},
+        {false, 100, 7.9f, 0, 0},
+        {false, 648, 100, 0, 0},
+        {false, 100, 208, 0, 0},
+        {false, -30, -30, 0, 0},
+        // Hercules: cells of 9 x 13.5
+        {true, 9, 13.5f, 1, 1},
+        {true, 719, 347, 25, 79},
+        {true, 8.9f, 100, 0, 0},
+        {true, 729, 100, 0, 0},
+        {true, 100, 351, 0, 0},
+    };
+    for (const auto& c : cases) {
+        freshStart(c.mono);
+        DisplayProfile d;
+        InitDisplay(d);
+        hl::Screen s;
+        const int error = runErrorOf([&] {
+            s = bitimage::DrawnPage(static_cast<int>(d.GraphicsMode), [&] { kerbo_2::PrintLabel(d, c.x - 2, c.y - 3, 2, 3, "Q"); });
+        });
+        const std::string what = std::to_string(c.x) + ", " + std::to_string(c.y) + (c.mono ? ", mono" : "");
+        EXPECT_EQ(error, 0) << what;
+        int found = 0;
+        for (int r = 1; r <= pc::Rows; ++r)
+            for (int col = 1; col <= pc::Cols; ++col)
+                if (s.at(r, col) == 'Q') {
+                    ++found;
+                    EXPECT_EQ(r, c.row) << what;
+                    EXPECT_EQ(col, c.col) << what;
+                }
+        EXPECT_EQ(found, c.col ? 1 : 0) << what;
+    }
 }

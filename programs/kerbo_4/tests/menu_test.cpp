@@ -199,6 +199,23 @@ TEST(Menu, PicturePrintoutSendsTheBranchAndHoldsTheShoe) {
     EXPECT_TRUE(ShowsMenu(hl::screen()));
 }
 
+// A shoe wider than the branch on the Hercules page: the view shows it and the printout holds it
+// for the hardcopy, its curve names left out, in place of the run-time error.
+TEST(Menu, ShoeWiderThanTheBranchViewedAndHeldForTheHardcopy) {
+    const Bytes wideShoe = "1" + Enters(2) + key::Home + "600" + Enters(3) + key::Home + "-30" + Enters(2) + Enters(4) + "H";
+    auto r = RunMenu(wideShoe + "2" + "ab" + "4" + " " + "x" + key::Enter, true);
+    EXPECT_EQ(hl::beeps(), 0);
+    EXPECT_EQ(r.p->ResultsReady, "99");
+    // the shoe at its key in the view, then under the hardcopy prompt at both keys of its line
+    std::vector<Bytes> shoes;
+    for (const hl::Screen& s : hl::waits())
+        if (s.mode == 3 && s.text(3, 28, 22) == "Abwicklung des Schuhes") shoes.push_back(s.text(1, 1, 10));
+    const Bytes ask = pc::cp("Drücken Si");
+    EXPECT_EQ(shoes, (std::vector<Bytes>{Bytes(10, ' '), ask, ask}));
+    EXPECT_EQ(bitimage::Decode(hl::printer()).pictures.size(), 1u);  // the branch
+    EXPECT_TRUE(ShowsMenu(hl::screen()));
+}
+
 TEST(Menu, LeaveStartsTheProgramMenu) {
     auto r = RunMenu(NewWithPresets + "6");
     EXPECT_EQ(r.result.startedProgram, "lenkpult");

@@ -154,3 +154,53 @@ TEST(Pictures, ShoeReachingBelowTheScreenLeavesOutItsNumbersThere) {
         EXPECT_EQ(s.text(23, 12, 49), "Fuer den Zuschnitt notwendige Blechtafelgroesse :") << in.D2 << " " << mono;
     }
 }
+
+TEST(Pictures, ShoeWiderThanTheBranchLeavesOutItsCurveNamesPastTheLastColumn) {
+    // The shoe is drawn at the branch's scale; one wider than the branch reaches right past the
+    // drawing area, and on the Hercules page the names beside its last point would begin past
+    // the last column.
+    struct Case {
+        Input in;
+        bool mono, named;
+    } cases[] = {
+        {{.LS = 600, .AlphaDegrees = -30}, true, false},
+        {{.LS = 600, .AlphaDegrees = -30}, false, true},
+        {{}, true, true},
+    };
+    for (const auto& [in, mono, named] : cases) {
+        const std::string what = "alpha " + std::to_string(static_cast<int>(in.AlphaDegrees)) + (mono ? ", mono" : "");
+        auto p = Computed(in, mono);
+        ASSERT_EQ(p->ComputeCode, "") << what;
+        int error = 0;
+        hl::Screen s;
+        hl::run([&] {
+            try {
+                s = Drawn(*p, DrawShoeDevelopment);
+            } catch (const pc::RunError& e) {
+                error = e.number;
+            }
+        });
+        EXPECT_EQ(error, 0) << what;
+        const DisplayProfile& d = p->Display;
+        const int last = static_cast<int>(p->T) / 2 + 2;
+        const int col = Row(p->ShoeScreenX[last] + 12, d.CharWidth) + 2, row = Row(p->ShoeScreenY2[last] + 6, d.CharHeight);
+        EXPECT_EQ(col <= pc::Cols, named) << what;
+        int names = 0;
+        for (int r = 1; r <= pc::Rows; ++r)
+            for (size_t at = s.row(r).find("-Kurve"); at != Bytes::npos; at = s.row(r).find("-Kurve", at + 1)) ++names;
+        EXPECT_EQ(names, named ? 2 : 0) << what;
+        if (named) {
+            EXPECT_EQ(s.text(row - 2, col, 8), "Y1-Kurve") << what;
+            EXPECT_EQ(s.text(row + 3, col, 8), "Y2-Kurve") << what;
+        }
+        std::vector<int> onScreen;  // each number whole on its row
+        for (int i : Every(2, last)) {
+            const int width = static_cast<int>(pc::numItem(static_cast<float>(i)).size());
+            if (Row(p->ShoeScreenX[i] + 2, d.CharWidth) + width - 1 <= pc::Cols &&
+                Row(p->ShoeScreenY2[i] + 16, d.CharHeight) <= pc::Rows)
+                onScreen.push_back(i);
+        }
+        EXPECT_EQ(Labels(s, p->ShoeScreenX, p->ShoeScreenY2, last, *p), onScreen) << what;
+        EXPECT_EQ(s.text(23, 12, 49), "Fuer den Zuschnitt notwendige Blechtafelgroesse :") << what;
+    }
+}
