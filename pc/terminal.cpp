@@ -222,6 +222,11 @@ extern "C" void onCrashSignal(int sig) {
     ::raise(sig);  // blocked until the handler returns, then ends the process as the fault would
 }
 
+bool hasCapability(const char* name) {
+    const char* s = ::tigetstr(name);
+    return s && s != reinterpret_cast<const char*>(-1) && *s;
+}
+
 bool utf8Codeset() {
     const char* cs = ::nl_langinfo(CODESET);
     return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
@@ -256,6 +261,16 @@ struct TerminalFrontend final : detail::Frontend {
         screen = ::newterm(nullptr, stdout, stdin);
         if (!screen) return false;
         ::set_term(screen);
+        // The screen is drawn by placing the cursor anywhere and clearing; a terminal that cannot
+        // (TERM=dumb) would show nothing while the program went on taking keys.
+        if (!hasCapability("cup") || !hasCapability("clear")) {
+            ::endwin();
+            ::delscreen(screen);
+            screen = nullptr;
+            for (size_t i = 0; i < std::size(CursesSignals); ++i)
+                ::sigaction(CursesSignals[i], &oldCursesActions[i], nullptr);
+            return false;
+        }
         ::cbreak();  // not raw: Ctrl-C stays a signal
         ::noecho();
         ::nonl();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The terminal front end as a user meets it, through a small program: glyphs and colours, the
-# codes of the keys, the hardcopy key, graphics as braille, a terminal that is too small, and
-# every way out giving the terminal back as it was.
+# codes of the keys, the hardcopy key, graphics as braille, a terminal that is too small,
+# terminals that cannot show the screen, and every way out giving the terminal back as it was.
 set -euo pipefail
 source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
@@ -135,6 +135,14 @@ tmux_wait t "Zahl: 1" 10
 expect_screen "Taste: 119"
 tmux_keys t q
 tmux_wait t "rc=0" 10
+
+# --- a terminal that cannot place the cursor, and one that is not known --------------------------
+for term in dumb no-such-terminal; do
+  tmux_keys t clear Enter
+  tmux_keys t "TERM=$term $fixture; echo rc=\$? $term" Enter
+  tmux_wait t "rc=1 $term" 10
+  expect_screen "Das Terminal lässt sich nicht einrichten (TERM prüfen)."
+done
 
 # --- not a terminal ----------------------------------------------------------------------------
 tmux_keys t clear Enter
