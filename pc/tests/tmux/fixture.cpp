@@ -1,6 +1,6 @@
 // A small program for the terminal test: text with umlauts and box characters, the codes of the
 // keys it reads, then a line in graphics mode until a key ends it. "r" starts the program anew,
-// "b" a program file that cannot run.
+// "b" a program file that cannot run, "p" a printout larger than a pipe holds.
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -37,6 +37,12 @@ int main(int argc, char** argv) {
             try {
                 if (k == "r") pc::runProgram("termfix");
                 if (k == "b") pc::runProgram("termbad");
+                if (k == "p") {
+                    pc::printAt(5, 1, "Drucken   ");
+                    pc::pause(1);  // shown before the printer is waited for
+                    pc::lprintWidth(255);
+                    for (int i = 0; i < 64; ++i) pc::lprint(pc::Bytes(65536, 'x'));
+                }
             } catch (const pc::RunError& e) {
                 pc::printAt(5, 1, "Fehler " + std::to_string(e.number));
             }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal front end as a user meets it, through a small program: glyphs and colours, the
-# codes of the keys, the hardcopy key, graphics as braille, a terminal that is too small,
-# terminals that cannot show the screen, and every way out giving the terminal back as it was.
+# codes of the keys, the hardcopy key, graphics as braille, a terminal that is too small, a
+# printer that stops taking bytes, terminals that cannot show the screen, and every way out
+# giving the terminal back as it was.
 set -euo pipefail
 source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
@@ -135,6 +136,24 @@ tmux_wait t "Zahl: 1" 10
 expect_screen "Taste: 119"
 tmux_keys t q
 tmux_wait t "rc=0" 10
+
+# --- a printer that stops taking bytes: error 25 after the time-out, an end signal at once -------
+mkfifo "$work/lpt"
+exec {stuck}<>"$work/lpt"  # the printer's reader: it holds the pipe open and never reads
+rm -f "$work/pid"
+tmux_keys t clear Enter
+tmux_keys t "KORVELIN_PRINTER=$work/lpt $fixture $work/pid; echo rc=\$?; stty -g | cmp -s - $work/stty.before && echo TERMINAL-OK" Enter
+tmux_wait t "Grüße" 10
+tmux_keys t p
+tmux_wait t "Fehler 25" 60
+tmux_keys t k  # and the keys work again
+tmux_wait t "Taste: 107" 10
+tmux_keys t p  # the pipe is still full: this printout waits for the printer from the start
+tmux_wait t "Drucken" 10
+kill -TERM "$(cat "$work/pid")"
+tmux_wait t "rc=143" 10
+tmux_wait t "TERMINAL-OK" 10
+exec {stuck}<&-
 
 # --- a terminal that cannot place the cursor, and one that is not known --------------------------
 for term in dumb no-such-terminal; do
