@@ -89,8 +89,7 @@ constexpr int CursesColor[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN
                                 COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // A key, a resize and a signal end a wait for a key or for the printer at once; the time-out
-// only bounds a signal that comes just before the wait begins. A poll that finds no key sleeps
-// as long, so a program polling in a loop wakes a few times a second instead of spinning.
+// only bounds a signal that comes just before the wait begins.
 constexpr int WaitMs = 250;
 
 }  // namespace
@@ -276,6 +275,7 @@ struct TerminalFrontend final : detail::Frontend {
     bool dirty = true;
     int endCode = 0;
     int quickErrors = 0;
+    bool idlePolls = false;  // the last poll found no key
     bool tooSmall = false;
     terminal::PrinterPort printer;
 
@@ -490,14 +490,19 @@ struct TerminalFrontend final : detail::Frontend {
         for (;;) {
             checkSignal();
             draw();
-            ::wtimeout(stdscr, terminal::WaitMs);
+            // A poll that finds no key waits for one before it comes back, so that a program
+            // polling in a loop wakes a few times a second instead of spinning; but the first
+            // poll of such a loop comes back at once, so what the program does between polls
+            // (the echo that puts the cursor after a prompt) is drawn before the wait, not after.
+            bool wait = block || idlePolls;
+            ::wtimeout(stdscr, wait ? terminal::WaitMs : 0);
             wint_t ch = 0;
             auto start = std::chrono::steady_clock::now();
             int r = ::wget_wch(stdscr, &ch);
             checkSignal();
             Bytes k;
             if (r == ERR) {
-                checkLost(std::chrono::steady_clock::now() - start);
+                if (wait) checkLost(std::chrono::steady_clock::now() - start);
             } else {
                 quickErrors = 0;
                 bool fkey = r == KEY_CODE_YES;
@@ -512,6 +517,7 @@ struct TerminalFrontend final : detail::Frontend {
                     }
                 }
             }
+            idlePolls = k.empty() && !block;
             if (!k.empty() || !block) return k;
         }
     }
