@@ -88,6 +88,10 @@ char32_t codePoint(const char* u) {
 constexpr int CursesColor[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                 COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// A key, a resize and a signal end a wait for a key or for the printer at once; the time-out
+// only bounds a signal that comes just before the wait begins.
+constexpr int WaitMs = 250;
+
 }  // namespace
 
 Bytes pcKey(int code, bool functionKey) {
@@ -139,32 +143,60 @@ void closePrinter(PrinterPort& port) {
     port.fd = -1;
 }
 
-void printerWrite(PrinterPort& port, const std::string& path, const Bytes& bytes) {
+void printerWrite(PrinterPort& port, const std::string& path, const Bytes& bytes,
+                  const std::function<void()>& checkSignal) {
+    if (checkSignal) checkSignal();
     if (port.fd < 0) {
-        // O_NONBLOCK only for the open: a pipe nobody reads is a printer that is off, not a hang.
+        // Not blocking, also for the open: a pipe nobody reads is a printer that is off, and a
+        // printer that stops taking bytes is waited for with a time-out, not in the write.
         port.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
         if (port.fd < 0) raise(ErrDeviceFault);
-        int flags = ::fcntl(port.fd, F_GETFL);
-        if (flags >= 0) ::fcntl(port.fd, F_SETFL, flags & ~O_NONBLOCK);
     }
     struct stat st {};
     bool regular = ::fstat(port.fd, &st) == 0 && S_ISREG(st.st_mode);
     bool ok = true;
     // a printer pipe whose reader has gone is a printer that went off, not the end of the program
-    struct sigaction ignorePipe {}, oldPipe {};
-    ignorePipe.sa_handler = SIG_IGN;
-    ::sigemptyset(&ignorePipe.sa_mask);
-    ::sigaction(SIGPIPE, &ignorePipe, &oldPipe);
+    struct PipeIgnored {
+        struct sigaction old {};
+        PipeIgnored() {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            ::sigemptyset(&ignore.sa_mask);
+            ::sigaction(SIGPIPE, &ignore, &old);
+        }
+        ~PipeIgnored() { ::sigaction(SIGPIPE, &old, nullptr); }
+    } pipeIgnored;
+    auto lastProgress = std::chrono::steady_clock::now();
+    bool saidReady = false;
     for (size_t done = 0; done < bytes.size();) {
         ssize_t n = ::write(port.fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            lastProgress = std::chrono::steady_clock::now();
+            saidReady = false;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            if (checkSignal) checkSignal();
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
             ok = false;
             break;
         }
-        done += static_cast<size_t>(n);
+        auto stalled = std::chrono::steady_clock::now() - lastProgress;
+        if (stalled >= port.stallLimit) {
+            ok = false;
+            break;
+        }
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(port.stallLimit - stalled).count();
+        // a device that cannot be polled says ready at once; a short sleep keeps that from spinning
+        struct pollfd p {port.fd, POLLOUT, 0};
+        int ms = static_cast<int>(std::min<long long>(left, saidReady ? 10 : WaitMs));
+        int r = saidReady ? ::poll(nullptr, 0, ms) : ::poll(&p, 1, ms);
+        saidReady = r > 0;
+        if (checkSignal) checkSignal();
     }
-    ::sigaction(SIGPIPE, &oldPipe, nullptr);
     if (ok) return;
     // a half-written file is taken back, so a failed printout leaves nothing behind
     if (regular && ::ftruncate(port.fd, st.st_size) != 0) ok = false;
@@ -177,10 +209,6 @@ void printerWrite(PrinterPort& port, const std::string& path, const Bytes& bytes
 namespace {
 
 constexpr const char* TooSmall = "Bitte das Terminal auf mindestens 80 x 25 Zeichen vergrößern";
-// A key, a resize and a signal end a wait at once; the time-out only bounds a signal that comes
-// just before the wait begins. A poll that finds no key sleeps as long, so a program polling in
-// a loop wakes a few times a second instead of spinning.
-constexpr int WaitMs = 250;
 
 // Set by the signal handlers, acted on by the key wait and the pauses.
 volatile std::sig_atomic_t pendingSignal = 0;
@@ -222,6 +250,11 @@ extern "C" void onCrashSignal(int sig) {
     ::raise(sig);  // blocked until the handler returns, then ends the process as the fault would
 }
 
+bool hasCapability(const char* name) {
+    const char* s = ::tigetstr(name);
+    return s && s != reinterpret_cast<const char*>(-1) && *s;
+}
+
 bool utf8Codeset() {
     const char* cs = ::nl_langinfo(CODESET);
     return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
@@ -242,6 +275,7 @@ struct TerminalFrontend final : detail::Frontend {
     bool dirty = true;
     int endCode = 0;
     int quickErrors = 0;
+    bool idlePolls = false;  // the last poll found no key
     bool tooSmall = false;
     terminal::PrinterPort printer;
 
@@ -256,6 +290,16 @@ struct TerminalFrontend final : detail::Frontend {
         screen = ::newterm(nullptr, stdout, stdin);
         if (!screen) return false;
         ::set_term(screen);
+        // The screen is drawn by placing the cursor anywhere and clearing; a terminal that cannot
+        // (TERM=dumb) would show nothing while the program went on taking keys.
+        if (!hasCapability("cup") || !hasCapability("clear")) {
+            ::endwin();
+            ::delscreen(screen);
+            screen = nullptr;
+            for (size_t i = 0; i < std::size(CursesSignals); ++i)
+                ::sigaction(CursesSignals[i], &oldCursesActions[i], nullptr);
+            return false;
+        }
         ::cbreak();  // not raw: Ctrl-C stays a signal
         ::noecho();
         ::nonl();
@@ -446,14 +490,19 @@ struct TerminalFrontend final : detail::Frontend {
         for (;;) {
             checkSignal();
             draw();
-            ::wtimeout(stdscr, WaitMs);
+            // A poll that finds no key waits for one before it comes back, so that a program
+            // polling in a loop wakes a few times a second instead of spinning; but the first
+            // poll of such a loop comes back at once, so what the program does between polls
+            // (the echo that puts the cursor after a prompt) is drawn before the wait, not after.
+            bool wait = block || idlePolls;
+            ::wtimeout(stdscr, wait ? terminal::WaitMs : 0);
             wint_t ch = 0;
             auto start = std::chrono::steady_clock::now();
             int r = ::wget_wch(stdscr, &ch);
             checkSignal();
             Bytes k;
             if (r == ERR) {
-                checkLost(std::chrono::steady_clock::now() - start);
+                if (wait) checkLost(std::chrono::steady_clock::now() - start);
             } else {
                 quickErrors = 0;
                 bool fkey = r == KEY_CODE_YES;
@@ -468,6 +517,7 @@ struct TerminalFrontend final : detail::Frontend {
                     }
                 }
             }
+            idlePolls = k.empty() && !block;
             if (!k.empty() || !block) return k;
         }
     }
@@ -488,7 +538,9 @@ struct TerminalFrontend final : detail::Frontend {
         checkSignal();
     }
 
-    void printerWrite(const Bytes& bytes) override { terminal::printerWrite(printer, terminal::printerPath(), bytes); }
+    void printerWrite(const Bytes& bytes) override {
+        terminal::printerWrite(printer, terminal::printerPath(), bytes, [this] { checkSignal(); });
+    }
 
     [[noreturn]] void startProgram(const std::string& path, const Bytes& name) override {
         std::string arg0 = name;

@@ -2,15 +2,19 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <thread>
 
@@ -273,6 +277,128 @@ TEST(TerminalPrinter, PipeWhoseReaderGoesIsError25) {
     ::close(writer);
     printout.join();
     EXPECT_EQ(err, pc::ErrDeviceFault);
+}
+
+namespace {
+
+// A printer pipe whose reader holds it open and reads only when told: the printer takes what
+// the pipe holds, then nothing, as a printer out of paper or a spooler that hangs.
+struct StuckPrinter {
+    TempDir d;
+    fs::path pipe = d.path / "pipe";
+    int reader = -1;
+    StuckPrinter() {
+        if (::mkfifo(pipe.c_str(), 0600) == 0) reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    }
+    ~StuckPrinter() {
+        if (reader >= 0) ::close(reader);
+    }
+    // reads what is there; the printer's bytes in order
+    Bytes drain() {
+        Bytes got;
+        char buf[65536];
+        for (ssize_t n; (n = ::read(reader, buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+        return got;
+    }
+    bool full() const {
+        int held = 0;
+        return ::ioctl(reader, FIONREAD, &held) == 0 && held >= ::fcntl(reader, F_GETPIPE_SZ);
+    }
+};
+
+constexpr auto Generous = std::chrono::seconds(30);
+
+// Waits for a printout that runs on a thread. One that does not come back is set free by reading
+// everything, so the test fails instead of hanging.
+bool cameBack(std::future<void>& printout, StuckPrinter& printer) {
+    if (printout.wait_for(Generous) == std::future_status::ready) return true;
+    while (printout.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) printer.drain();
+    return false;
+}
+
+volatile std::sig_atomic_t endSignal = 0;
+extern "C" void noteEndSignal(int) { endSignal = 1; }
+
+}  // namespace
+
+TEST(TerminalPrinter, PrinterThatStopsTakingBytesIsError25AfterTheTimeOut) {
+    StuckPrinter printer;
+    ASSERT_GE(printer.reader, 0);
+    t::PrinterPort port;
+    port.stallLimit = std::chrono::milliseconds(200);
+    int err = 0;
+    auto start = std::chrono::steady_clock::now();
+    auto printout = std::async(std::launch::async, [&] { err = errorOf(port, printer.pipe, Bytes(1 << 20, 'x')); });
+    ASSERT_TRUE(cameBack(printout, printer)) << "the printout waited for the printer without end";
+    EXPECT_EQ(err, pc::ErrDeviceFault);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, port.stallLimit) << "gave up before the time-out";
+    EXPECT_EQ(port.fd, -1);
+    // the printer taking bytes again: the retry opens it anew and the bytes follow what it held
+    Bytes held = printer.drain();
+    EXPECT_FALSE(held.empty());
+    EXPECT_EQ(errorOf(port, printer.pipe, "y"), 0);
+    EXPECT_EQ(printer.drain(), "y");
+    t::closePrinter(port);
+}
+
+TEST(TerminalPrinter, SlowPrinterIsNoFault) {
+    // it takes a little at a time: the printout runs longer than the time-out and is whole
+    StuckPrinter printer;
+    ASSERT_GE(printer.reader, 0);
+    t::PrinterPort port;
+    port.stallLimit = std::chrono::milliseconds(500);
+    Bytes printout(512 * 1024, 0);
+    for (size_t i = 0; i < printout.size(); ++i) printout[i] = static_cast<char>(i * 7 % 251);
+    int err = -1;
+    auto start = std::chrono::steady_clock::now();
+    auto writing = std::async(std::launch::async, [&] { err = errorOf(port, printer.pipe, printout); });
+    Bytes got;
+    char buf[8192];
+    while (writing.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        ssize_t n = ::read(printer.reader, buf, sizeof buf);
+        if (n > 0) got.append(buf, static_cast<size_t>(n));
+    }
+    got += printer.drain();
+    EXPECT_GT(std::chrono::steady_clock::now() - start, port.stallLimit);
+    EXPECT_EQ(err, 0);
+    EXPECT_TRUE(got == printout) << got.size() << " of " << printout.size() << " bytes";
+    t::closePrinter(port);
+}
+
+TEST(TerminalPrinter, EndSignalEndsAWaitForThePrinter) {
+    StuckPrinter printer;
+    ASSERT_GE(printer.reader, 0);
+    struct sigaction note {}, old {};
+    note.sa_handler = noteEndSignal;  // no SA_RESTART, as the terminal's end signals
+    ::sigemptyset(&note.sa_mask);
+    ASSERT_EQ(::sigaction(SIGUSR1, &note, &old), 0);
+    endSignal = 0;
+    struct Ended {};
+    t::PrinterPort port;
+    port.stallLimit = std::chrono::minutes(10);  // so only the signal can end it
+    bool ended = false;
+    std::promise<pthread_t> writer;
+    auto printout = std::async(std::launch::async, [&] {
+        writer.set_value(::pthread_self());
+        try {
+            t::printerWrite(port, printer.pipe, Bytes(1 << 20, 'x'), [] {
+                if (endSignal) throw Ended{};
+            });
+        } catch (const Ended&) {
+            ended = true;
+        }
+    });
+    pthread_t thread = writer.get_future().get();
+    auto deadline = std::chrono::steady_clock::now() + Generous;
+    while (!printer.full() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(printer.full());
+    ::pthread_kill(thread, SIGUSR1);
+    bool back = cameBack(printout, printer);
+    ::sigaction(SIGUSR1, &old, nullptr);
+    EXPECT_TRUE(back) << "the signal waited for the printer";
+    EXPECT_TRUE(ended);
+    t::closePrinter(port);
 }
 
 TEST(TerminalPrinter, FailedWriteLeavesTheFileAsItWas) {

@@ -1,11 +1,14 @@
 // A small program for the terminal test: text with umlauts and box characters, the codes of the
 // keys it reads, then a line in graphics mode until a key ends it. "r" starts the program anew,
-// "b" a program file that cannot run.
+// "b" a program file that cannot run, "p" a printout larger than a pipe holds. With "ask" after
+// the file for its process number it shows a key prompt first.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
 #include "pc.h"
+#include "shared.h"
 
 namespace {
 
@@ -24,6 +27,12 @@ int main(int argc, char** argv) {
                 std::fclose(f);
             }
         }
+        if (argc > 2 && std::strcmp(argv[2], "ask") == 0) {
+            pc::cursorShape(true);
+            Bytes key;
+            float choice = 0;
+            AskKey(10, 12, "Weiter [ W ] :", "wW", key, choice);
+        }
         pc::color(14, 1);
         pc::printAt(1, 1, pc::cp("Grüße: äöü ÄÖÜ ß ╔═╗ │█│ ") + "\x01");  // the smiley of code 1
         pc::color(7, 0);
@@ -37,6 +46,12 @@ int main(int argc, char** argv) {
             try {
                 if (k == "r") pc::runProgram("termfix");
                 if (k == "b") pc::runProgram("termbad");
+                if (k == "p") {
+                    pc::printAt(5, 1, "Drucken   ");
+                    pc::pause(1);  // shown before the printer is waited for
+                    pc::lprintWidth(255);
+                    for (int i = 0; i < 64; ++i) pc::lprint(pc::Bytes(65536, 'x'));
+                }
             } catch (const pc::RunError& e) {
                 pc::printAt(5, 1, "Fehler " + std::to_string(e.number));
             }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal front end as a user meets it, through a small program: glyphs and colours, the
-# codes of the keys, the hardcopy key, graphics as braille, a terminal that is too small, and
-# every way out giving the terminal back as it was.
+# codes of the keys, the hardcopy key, graphics as braille, a terminal that is too small, the
+# cursor at a key prompt, a printer that stops taking bytes, terminals that cannot show the
+# screen, and every way out giving the terminal back as it was.
 set -euo pipefail
 source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
 
@@ -135,6 +136,59 @@ tmux_wait t "Zahl: 1" 10
 expect_screen "Taste: 119"
 tmux_keys t q
 tmux_wait t "rc=0" 10
+
+# --- a printer that stops taking bytes: error 25 after the time-out, an end signal at once -------
+mkfifo "$work/lpt"
+exec {stuck}<>"$work/lpt"  # the printer's reader: it holds the pipe open and never reads
+rm -f "$work/pid"
+tmux_keys t clear Enter
+tmux_keys t "KORVELIN_PRINTER=$work/lpt $fixture $work/pid; echo rc=\$?; stty -g | cmp -s - $work/stty.before && echo TERMINAL-OK" Enter
+tmux_wait t "Grüße" 10
+tmux_keys t p
+tmux_wait t "Fehler 25" 60
+tmux_keys t k  # and the keys work again
+tmux_wait t "Taste: 107" 10
+tmux_keys t p  # the pipe is still full: this printout waits for the printer from the start
+tmux_wait t "Drucken" 10
+kill -TERM "$(cat "$work/pid")"
+tmux_wait t "rc=143" 10
+tmux_wait t "TERMINAL-OK" 10
+exec {stuck}<&-
+
+# --- a terminal that cannot place the cursor, and one that is not known --------------------------
+for term in dumb no-such-terminal; do
+  tmux_keys t clear Enter
+  tmux_keys t "TERM=$term $fixture; echo rc=\$? $term" Enter
+  tmux_wait t "rc=1 $term" 10
+  expect_screen "Das Terminal lässt sich nicht einrichten (TERM prüfen)."
+done
+
+# --- a key prompt: the cursor stands after it before the program waits for the key -------------
+# The program is stopped where it first sleeps waiting for a key; the screen then is what the
+# user sees for the whole wait.
+rm -f "$work/pid"
+tmux_start a "$fixture" "$work/pid" ask
+end=$((SECONDS + 10))
+until [[ -s $work/pid ]]; do ((SECONDS < end)) || fail "the prompt program did not start"; sleep 0.01; done
+pid=$(cat "$work/pid")
+until [[ $(cut -d' ' -f3 "/proc/$pid/stat") == S && $(<"/proc/$pid/wchan") == do_sys_poll ]]; do
+  ((SECONDS < end)) || fail "the prompt program never waited for a key ($(<"/proc/$pid/wchan"))"
+done
+kill -STOP "$pid"
+# a title set through the same terminal: once it shows, everything drawn before it has arrived
+printf '\e]2;%s\e\\' prompt-drawn >"$(_tmux display -p -t a '#{pane_tty}')"
+until [[ $(_tmux display -p -t a '#{pane_title}') == prompt-drawn ]]; do
+  ((SECONDS < end + 10)) || fail "the title did not arrive"
+  sleep 0.05
+done
+cursor=$(_tmux display -p -t a '#{cursor_x},#{cursor_y}')
+kill -CONT "$pid"
+# "Weiter [ W ] :" at column 10 of row 12, the key's echo two places after it
+[[ $cursor == "25,11" ]] || fail "the cursor stood at $cursor while the prompt waited"
+tmux_keys a w
+tmux_wait a "Grüße" 10
+tmux_keys a q
+tmux_stop a
 
 # --- not a terminal ----------------------------------------------------------------------------
 tmux_keys t clear Enter
