@@ -181,8 +181,30 @@ void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2
     for (int k = 0; k <= T; ++k) r.Ray(2 * k) = Distance(c.x(k), c.y(k), rim.x(k), rim.y(k));
 }
 
-void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const DisplayProfile& Display,
-               TwoHalves& r) {
+namespace {
+
+// Every developed point of half h of the two chains 0..n, closed as the half's outline is: along
+// the rim, back along the cut curve.
+PlanePoints HalfPiece(const RealTable& CutX, const RealTable& CutY, const RealTable& RimX, const RealTable& RimY,
+                      int16_t n, int16_t h) {
+    const int half = n / 2, from = (h - 1) * half;
+    PlanePoints piece(n + 2);
+    for (int i = 0; i <= half; ++i) {
+        piece.x(i) = RimX(from + i);
+        piece.y(i) = RimY(from + i);
+        piece.x(half + 1 + i) = CutX(from + half - i);
+        piece.y(half + 1 + i) = CutY(from + half - i);
+    }
+    piece.x(n + 2) = piece.x(0);
+    piece.y(n + 2) = piece.y(0);
+    return piece;
+}
+
+}  // namespace
+
+void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const RealTable& FineCutX,
+               const RealTable& FineCutY, const RealTable& FineRimX, const RealTable& FineRimY, int16_t n,
+               const DisplayProfile& Display, TwoHalves& r) {
     if (!SplitIntoHalves(Cut, T, r.HalfLast, r.CutHalfX, r.CutHalfY) ||
         !SplitIntoHalves(Rim, T, r.HalfLast, r.RimHalfX, r.RimHalfY))
         StopOnUnevenHalves(T);
@@ -191,9 +213,13 @@ void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const 
     r.OutlineLast = static_cast<int16_t>(2 * M + 2);
     JoinHalfOutline(r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY, 1, M, r.Outline1);
     JoinHalfOutline(r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY, 2, M, r.Outline2);
+    // the curves bulge between the divisions: the sheet holds every developed point
+    PlanePoints piece1 = HalfPiece(FineCutX, FineCutY, FineRimX, FineRimY, n, 1);
+    PlanePoints piece2 = HalfPiece(FineCutX, FineCutY, FineRimX, FineRimY, n, 2);
+    const int16_t pieceLast = static_cast<int16_t>(n + 2);
     float W1, H1, W2, H2;
-    FitSheet(r.Outline1, r.OutlineLast, r.Area1, r.BoxArea1, r.Sheet1, W1, H1);
-    FitSheet(r.Outline2, r.OutlineLast, r.Area2, r.BoxArea2, r.Sheet2, W2, H2);
+    FitSheet(r.Outline1, r.OutlineLast, piece1, pieceLast, r.Area1, r.BoxArea1, r.Sheet1, W1, H1);
+    FitSheet(r.Outline2, r.OutlineLast, piece2, pieceLast, r.Area2, r.BoxArea2, r.Sheet2, W2, H2);
     HalfScales(Display, W1, H1, W2, H2, r.SX, r.SY);
     ToScreen(r.Outline1, r.OutlineLast, r.SX, r.SY, Display, r.Screen1);
     ToScreen(r.Outline2, r.OutlineLast, r.SX, r.SY, Display, r.Screen2);
@@ -234,7 +260,8 @@ bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, f
     }
     if (T % 2 != 0) pc::print(" **** Teilung nicht durch 2 teilbar ****");
 
-    FitHalves(r.CutPoints, r.RimPoints, T, Display, r);
+    const StripWork& w = r.Strips;
+    FitHalves(r.CutPoints, r.RimPoints, T, w.FineCutX, w.FineCutY, w.FineRimX, w.FineRimY, w.n, Display, r);
     return false;
 }
 

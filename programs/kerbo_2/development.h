@@ -57,9 +57,11 @@ void AllocateHalves(TwoHalves& r, int16_t T);
 
 // Splits both curves (divisions 0..T) at T/2, closes each half along the rim and back along the
 // cut curve, fits it to its sheet, scales both for the drawing area and writes the sheet
-// positions back into the half tables.
-void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const DisplayProfile& Display,
-               TwoHalves& r);
+// positions back into the half tables. FineCut and FineRim are every developed point of the two
+// curves, 0..n, division k at point k·n/T: each half's sheet holds all of its points.
+void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const RealTable& FineCutX,
+               const RealTable& FineCutY, const RealTable& FineRimX, const RealTable& FineRimY, int16_t n,
+               const DisplayProfile& Display, TwoHalves& r);
 
 // Both developed halves have the same area (to 0.1 %) and need the same sheet.
 bool HalvesAlike(const Development& r);

@@ -20,10 +20,17 @@ void PolygonArea(const PlanePoints& Poly, int16_t N, float& Area);
 void BoundingBox(const PlanePoints& P, int16_t N, float& MinX, float& MaxX, float& MinY, float& MaxY);
 // Mean of points 0..N-1.
 void MeanPoint(const PlanePoints& P, int16_t N, float& Cx, float& Cy);
-// Turns the closed outline to its smallest enclosing rectangle and moves it onto the sheet corner.
-// A long outline is searched on every second or fourth point unless Thin is false.
+// Turns the closed outline 0..N to its smallest enclosing rectangle and moves it onto the sheet
+// corner. The first turn is that of a long outline's every second or fourth point (every point
+// when Thin is false); another takes its place only when the box of every point is strictly
+// smaller. Area is the outline's, BoxArea and the sheet size those of its box.
 void FitSheet(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, pc::Bytes& Size, float& SheetWidth,
               float& SheetHeight, bool Thin = true);
+// The same for an outline of division points 0..N whose piece has more points: Piece, closed
+// over 0..PieceLast, holds every developed point. The turns are judged on the piece, which is
+// turned and moved with the outline and sized as the sheet; Area stays the outline's.
+void FitSheet(PlanePoints& Poly, int16_t N, PlanePoints& Piece, int16_t PieceLast, float& Area, float& BoxArea,
+              pc::Bytes& Size, float& SheetWidth, float& SheetHeight, bool Thin = true);
 // " 812* 404": width and height rounded, each a number text.
 pc::Bytes SheetSizeText(float Width, float Height);
 

@@ -18,7 +18,8 @@ void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
     if (c.ArraysReady != 99) AllocateResults(c);
     UnfoldConeTransition(c, PI);
     Display.PixelAspect = 2.35f;
-    kerbo_2::FitHalves(c.Curve1, c.Curve2, c.T, Display, c.Halves);
+    const UnfoldWork& w = c.Work;
+    kerbo_2::FitHalves(c.Curve1, c.Curve2, c.T, w.DevX1, w.DevY1, w.DevX2, w.DevY2, w.N, Display, c.Halves);
 }
 
 bool EqualHalves(const Transition& c) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
+#include "kerbo_2/tests/sheet_check.h"
 #include "transition_fixture.h"
 
 using namespace fugal_2;
@@ -295,4 +297,63 @@ TEST(ComputeDevelopment, EachHalfOnItsSheetAndBothInTheDrawingArea) {
                 << Describe(in);
         }
     }
+}
+
+namespace {
+
+// Half h on its sheet: the strips' points are all the developed points there are.
+sheet_check::Finding OnSheet(const Program& p, int h) {
+    return sheet_check::HalfOnSheet(sheet_check::Chain(p.Curve1, 6), sheet_check::Chain(p.Curve2, 6), 6, p.HalfX1,
+                                    p.HalfY1, p.HalfX2, p.HalfY2, h, h == 1 ? p.Sheet1 : p.Sheet2, false);
+}
+
+}  // namespace
+
+TEST(ComputeDevelopment, EachHalfOnASheetNoLargerThanTheRuleTurnGives) {
+    struct Case {
+        Input in;
+        pc::Bytes sheet1;
+    } cases[] = {
+        // the coarse box at 90 degrees rounds below the same box at 0, and the turns just past
+        // 90 were never tried: half 1 lay on 471 x 1098; turned by 94 degrees it needs 13 % less
+        // (thickness 20 taken off the sides)
+        {{1, 0, 0, 770, 1038.5f, 770, 770, 0, 0, 0, 1.8f}, " 407* 1101"},
+        {Presets, ""},
+        {AllTurned, ""},
+        {Steep, ""},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        Compute(p, c.in);
+        for (int h = 1; h <= 2; ++h) EXPECT_EQ(OnSheet(p, h).fault, "") << h << Describe(c.in);
+        if (!c.sheet1.empty()) {
+            EXPECT_EQ(p.Sheet1, c.sheet1) << Describe(c.in);
+        }
+    }
+}
+
+TEST(ComputeDevelopment, RandomHalvesOnTheirSheets) {
+    std::mt19937 random(18);
+    auto between = [&](float a, float b) {
+        return std::round(std::uniform_real_distribution<float>(a, b)(random) * 10) / 10;
+    };
+    auto turn = [&] { return random() % 3 == 0 ? 0.0f : between(-40, 40); };
+    auto offset = [&] { return random() % 3 == 0 ? 0.0f : between(-800, 800); };
+    int halves = 0, smaller = 0;
+    for (int i = 0; i < 300; ++i) {
+        Input in{between(1, 2500), offset(), offset(), between(50, 2000), between(50, 2000), between(50, 2000),
+                 between(50, 2000), turn(), turn(), turn(), turn()};
+        Program p;
+        Compute(p, in);
+        for (int h = 1; h <= 2; ++h) {
+            const sheet_check::Finding f = OnSheet(p, h);
+            EXPECT_EQ(f.fault, "") << h << Describe(in);
+            ++halves;
+            if (f.area < f.rule * 0.999) ++smaller;
+            // on pieces of these shapes the two-degree grid comes close to the best turn
+            EXPECT_LE(f.area, f.least * 1.1) << "input " << i << ", half " << h;
+        }
+    }
+    // the turns past 0 and 90 do better than the rule's on some
+    EXPECT_GT(smaller, 0);
 }

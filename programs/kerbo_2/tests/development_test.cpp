@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <sstream>
+#include <vector>
 
 #include "kerbo_2/tests/cut_fixture.h"
 #include "kerbo_2/development.h"
+#include "kerbo_2/tests/sheet_check.h"
 #include "headless.h"
 
 using namespace kerbo_2;
@@ -243,9 +246,17 @@ TEST(Development, HalvesInSheetPositionAndOnTheScreen) {
             maxH = std::max(maxH, s.y(i) - d.BoxTop);
         }
     }
-    // the larger half fills the drawing area in one direction, at the pixel aspect of 2
+    // the larger sheet fills the drawing area in one direction (to the rounding of its listed
+    // size), at the pixel aspect of 2
     EXPECT_FLOAT_EQ(r.SX, r.SY * 2);
-    EXPECT_TRUE(std::fabs(maxW - d.BoxWidth) < 0.01 || std::fabs(maxH - d.BoxHeight) < 0.01);
+    double sheetW = 0, sheetH = 0;
+    for (const pc::Bytes* sheet : {&r.Sheet1, &r.Sheet2}) {
+        double w = 0, h = 0;
+        ASSERT_TRUE(sheet_check::ListedSize(*sheet, w, h)) << *sheet;
+        sheetW = std::max(sheetW, w), sheetH = std::max(sheetH, h);
+    }
+    EXPECT_TRUE(std::fabs(sheetW * r.SX - d.BoxWidth) <= 0.5 * r.SX + 0.01 ||
+                std::fabs(sheetH * r.SY - d.BoxHeight) <= 0.5 * r.SY + 0.01);
     EXPECT_LE(maxW, d.BoxWidth + 0.01);
     EXPECT_LE(maxH, d.BoxHeight + 0.01);
 }
@@ -447,4 +458,54 @@ TEST(Development, HalfSheetsAreNearTheirBestTurn) {
             EXPECT_LE(box, least * 1.05) << "half " << h << " D1 " << b.D1;
         }
     }
+}
+
+TEST(Development, EveryDevelopedPointOnASheetNoLargerThanTheRuleTurnGives) {
+    // the branches that develop, and large ones at coarse divisions, where up to twelve fine
+    // points lie between two divisions and the curves bulge past the divisions' box
+    std::vector<Branch> cases(std::begin(Developing), std::end(Developing));
+    cases.push_back({3000, 1200, 2500, 0, 5, 90, 2, 8});
+    cases.push_back({2000, 1500, 1800, 0, 0, 60, 2, 8});
+    cases.push_back({4000, 1000, 3000, 500, 3, 75, 2, 12});
+    for (const Branch& b : cases) {
+        Outcome u = Compute(b);
+        ASSERT_FALSE(u.failed || u.waited || u.error != 0) << b.D1 << " " << b.DZ << " " << b.ALPHA;
+        for (int h = 1; h <= 2; ++h)
+            EXPECT_EQ(sheet_check::HalfOnSheet(u.r, h).fault, "") << b.D1 << " " << b.DZ << " " << b.ALPHA << " " << b.T
+                                                                    << ", half " << h;
+    }
+}
+
+TEST(Development, RandomHalvesOnTheirSheets) {
+    // branches of shop sizes, inclined either way, offset and widening or narrowing a little
+    std::mt19937 random(18);
+    auto between = [&](float a, float b) {
+        return std::round(std::uniform_real_distribution<float>(a, b)(random) * 10) / 10;
+    };
+    int halves = 0, smaller = 0;
+    for (int tried = 0; halves < 400 && tried < 3000; ++tried) {
+        Branch b;
+        b.D1 = between(100, 3000);
+        b.DZ = between(30, b.D1 * 0.9f);
+        b.ALPHA = between(20, 160) * (random() % 2 == 0 ? 1 : -1);
+        b.BETA = between(-10, 25);
+        b.VS = random() % 3 == 0 ? 0 : between(-1, 1) * (b.D1 - b.DZ) / 2;
+        const float a = b.ALPHA * Pi / 180;
+        b.LS = std::round(std::max(b.D1 / 2, b.D1 / (std::sin(a) * 2) + std::cos(a) * b.DZ / 2) + between(10, 1500));
+        b.Thickness = 2;
+        b.T = static_cast<int16_t>(4 * (2 + random() % 23));
+        Outcome u = Compute(b, "x");
+        if (u.failed || u.waited || u.error != 0) continue;
+        for (int h = 1; h <= 2; ++h) {
+            const sheet_check::Finding f = sheet_check::HalfOnSheet(u.r, h);
+            EXPECT_EQ(f.fault, "") << b.D1 << " " << b.DZ << " " << b.LS << " " << b.VS << " " << b.BETA << " "
+                                   << b.ALPHA << " " << b.T << ", half " << h;
+            ++halves;
+            if (f.area < f.rule * 0.999) ++smaller;
+            // on pieces of these shapes the two-degree grid comes close to the best turn
+            EXPECT_LE(f.area, f.least * 1.1) << "input " << tried << ", half " << h;
+        }
+    }
+    EXPECT_EQ(halves, 400);
+    EXPECT_GT(smaller, 0);
 }

@@ -211,16 +211,19 @@ TEST(FitSheet, OffTheGridTheBestTurnIsWithinOneDegree) {
     }
 }
 
-TEST(FitSheet, SearchesTheThinnedCopyButSizesFromEveryPoint) {
-    // point 1 of a 36-point outline is pulled far out: the search (every fourth point) does not
-    // see it, the sheet size does
+TEST(FitSheet, SizesFromEveryPoint) {
+    // point 1 of a 36-point outline is pulled far out: the thinned copy (every fourth point)
+    // does not see it, the search over every point and the sheet size do
     PlanePoints p = Ellipse(36, 200, 100, 0);
     p.x(1) = 600;
+    const float unturned = BoxAreaAt(p, 36, 0);
     float area, box, w, h;
     pc::Bytes size;
     FitSheet(p, 36, area, box, size, w, h);
-    EXPECT_NEAR(w, 800, 1e-2);
-    EXPECT_NEAR(h, 200, 1e-2);
+    EXPECT_NEAR(w, 800, 2);
+    EXPECT_NEAR(h, 200, 1);
+    // turned a little, the spike leaves a smaller box than the rule's turn of 0
+    EXPECT_LT(w * h, unturned);
 }
 
 TEST(FitSheet, FindsTheTurnJustBelowZero) {
@@ -240,17 +243,64 @@ TEST(FitSheet, FindsTheTurnJustBelowZero) {
     }
 }
 
-TEST(FitSheet, UnthinnedSearchTurnsEveryPoint) {
-    // every fourth point of a long ellipse turned by 30 degrees pulled into its centre: the thinned
-    // search sees a dot and keeps the outline unturned, the search over every point turns it
+TEST(FitSheet, FindsTheTurnJustPastNinety) {
+    // Turned by a little more than 90 degrees, a thin outline's box at 90 rounds below the same
+    // box at 0, so the coarse search ends at 90: the turns just past it are tried too.
+    struct Case {
+        int n;
+        float degrees;
+    } cases[] = {{16, 92}, {16, 94}, {12, 92}, {10, 92}};
+    for (const auto& c : cases) {
+        PlanePoints p = Ellipse(c.n, 400, 20, c.degrees * 0.017453292f, 300, 100);
+        const float best = BoxAreaAt(p, c.n, c.degrees);
+        float area, box, w, h;
+        pc::Bytes size;
+        FitSheet(p, static_cast<int16_t>(c.n), area, box, size, w, h);
+        EXPECT_NEAR(w * h, best, best * 1e-3) << c.n << " " << c.degrees;
+    }
+}
+
+TEST(FitSheet, EveryPointOfThePieceOnTheSheet) {
+    // a square of division points whose piece bulges 10 mm below its first side and 4 mm past
+    // its second: the sheet holds the piece, the divisions keep their places relative to each
+    // other, and the area is the outline's
+    PlanePoints p = Points({{200, 100}, {300, 100}, {300, 200}, {200, 200}, {200, 100}});
+    PlanePoints piece = Points({{200, 100}, {250, 90}, {300, 100}, {304, 150}, {300, 200}, {200, 200}, {200, 100}});
+    float area, box, w, h;
+    pc::Bytes size;
+    FitSheet(p, 4, piece, 6, area, box, size, w, h);
+    EXPECT_FLOAT_EQ(w, 104);
+    EXPECT_FLOAT_EQ(h, 110);
+    EXPECT_EQ(size, " 104* 110");
+    EXPECT_FLOAT_EQ(box, 104 * 110);
+    EXPECT_FLOAT_EQ(area, 10000);
+    const float xs[] = {0, 100, 100, 0, 0}, ys[] = {10, 10, 110, 110, 10};
+    const int inPiece[] = {0, 2, 4, 5, 6};
+    for (int k = 0; k <= 4; ++k) {
+        EXPECT_NEAR(p.x(k), xs[k], 1e-4) << k;
+        EXPECT_NEAR(p.y(k), ys[k], 1e-4) << k;
+        EXPECT_EQ(p.x(k), piece.x(inPiece[k])) << k;  // the same point as in the piece
+        EXPECT_EQ(p.y(k), piece.y(inPiece[k])) << k;
+    }
+    EXPECT_NEAR(piece.y(1), 0, 1e-4);
+    EXPECT_NEAR(piece.x(3), 104, 1e-4);
+}
+
+TEST(FitSheet, TheThinnedCopyOnlyGivesTheFirstTurn) {
+    // every fourth point of a long ellipse turned by 30 degrees pulled into its centre: the
+    // thinned copy is a dot that any turn fits, but every point decides, so the outline is
+    // turned as the search over every point turns it
     PlanePoints thinned = Ellipse(36, 300, 20, 0.5236f);
     for (int k = 0; k <= 36; k += 4) thinned.x(k) = thinned.y(k) = 0;
     PlanePoints every = thinned;
+    const float unturned = BoxAreaAt(thinned, 36, 0);
     float area, box, w, h, everyArea, everyBox, everyW, everyH;
     pc::Bytes size, everySize;
     FitSheet(thinned, 36, area, box, size, w, h);
     FitSheet(every, 36, everyArea, everyBox, everySize, everyW, everyH, false);
-    EXPECT_LT(everyBox, box / 4);
+    EXPECT_LT(box, unturned / 4);
+    EXPECT_FLOAT_EQ(box, everyBox);
+    EXPECT_EQ(size, everySize);
     EXPECT_NEAR(everyW, 600, 10);
     EXPECT_NEAR(everyArea, area, 1);
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
+#include "kerbo_2/tests/sheet_check.h"
 #include "kerbo_3/tests/fixture.h"
 
 using namespace kerbo_3_test;
@@ -373,4 +375,20 @@ TEST(Development, OverAGridRefusedOnlyWhereAGeneratorMissesAndCutOnTheCone) {
     std::printf("developed %d, refused %d, run-time errors %d\n", developed, refused, errors);
     EXPECT_GT(developed, 500);
     EXPECT_GT(refused, 100);
+}
+
+TEST(Development, EveryDevelopedPointOnASheetNoLargerThanTheRuleTurnGives) {
+    // with large cones at coarse divisions, where up to twelve fine points lie between two
+    // divisions and the cut curve bulges past the divisions' box
+    std::vector<Typed> cases(std::begin(Developing), std::end(Developing));
+    cases.push_back({.DK1 = "3000", .DK2 = "2500", .H = "3000", .YH = "1500", .DZ = "1200", .LS = "2500", .BETA = "5",
+                     .ALPHA = "90", .T = "8"});
+    cases.push_back({.DK1 = "2400", .DK2 = "1200", .H = "2000", .YH = "900", .DZ = "900", .LS = "1800", .VS = "300",
+                     .BETA = "3", .ALPHA = "70", .T = "12"});
+    for (const Typed& t : cases) {
+        kerbo_3::Program p = Computed(t);
+        ASSERT_EQ(p.ResultsReady, "99") << Describe(t);
+        for (int h = 1; h <= 2; ++h)
+            EXPECT_EQ(sheet_check::HalfOnSheet(p.Results, h).fault, "") << Describe(t) << ", half " << h;
+    }
 }

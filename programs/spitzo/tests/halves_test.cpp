@@ -2,15 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "kerbo_2/sheet.h"
+#include "kerbo_2/tests/sheet_check.h"
 #include "spitzo/transition.h"
 #include "transition_fixture.h"
 
 using namespace transition_test;
 
 namespace {
+
+// Half h of a computed transition on its sheet (curve 1 the cut side, curve 2 the rim).
+sheet_check::Finding OnSheet(const spitzo::Transition& c, int h) {
+    const auto& w = c.Work;
+    const auto& r = c.Halves;
+    const sheet_check::Points cut = sheet_check::Chain(w.DevX1, w.DevY1, w.N);
+    const sheet_check::Points rim = sheet_check::Chain(w.DevX2, w.DevY2, w.N);
+    return sheet_check::HalfOnSheet(cut, rim, c.T, r.CutHalfX, r.CutHalfY, r.RimHalfX, r.RimHalfY, h,
+                                    h == 1 ? r.Sheet1 : r.Sheet2, true);
+}
 
 TEST(ComputeDevelopment, TheWaitMessageAndTheOutlines) {
     const Outcome u = Compute({});
@@ -41,9 +53,12 @@ TEST(ComputeDevelopment, EveryHalfLiesOnItsSheet) {
             }
             EXPECT_GT(minX, -1e-3) << k.name << half;
             EXPECT_GT(minY, -1e-3) << k.name << half;
-            EXPECT_NEAR(minX, 0, 1e-3) << k.name << half;
-            EXPECT_NEAR(minY, 0, 1e-3) << k.name << half;
-            EXPECT_EQ(half == 1 ? h.Sheet1 : h.Sheet2, kerbo_2::SheetSizeText(maxX, maxY)) << k.name << half;
+            double W = 0, H = 0;
+            ASSERT_TRUE(sheet_check::ListedSize(half == 1 ? h.Sheet1 : h.Sheet2, W, H));
+            EXPECT_LE(maxX, W + 0.5) << k.name << half;
+            EXPECT_LE(maxY, H + 0.5) << k.name << half;
+            // and so does every point developed between them, the sheet's edges touching the half
+            EXPECT_EQ(OnSheet(u.c, half).fault, "") << k.name << half;
         }
     }
 }
@@ -94,16 +109,22 @@ TEST(ComputeDevelopment, TheCommonScaleFitsHalvesOfDifferentSizes) {
         ASSERT_GT(std::fabs(W[0] - W[1]), 10) << k.name;
         ASSERT_GT(std::fabs(H[0] - H[1]), 10) << k.name;
         const float right = u.d.BoxLeft + u.d.BoxWidth, bottom = u.d.BoxTop + u.d.BoxHeight;
-        float reachX = 0, reachY = 0;
         for (const auto* s : {&h.Screen1, &h.Screen2}) {
             for (int j = 0; j <= h.OutlineLast; ++j) {
                 EXPECT_LE(s->x(j), right + 1e-3) << k.name << " " << j;
                 EXPECT_LE(s->y(j), bottom + 1e-3) << k.name << " " << j;
-                reachX = std::max(reachX, s->x(j)), reachY = std::max(reachY, s->y(j));
             }
         }
-        // and fill it to the bound that holds
-        EXPECT_TRUE(std::fabs(reachX - right) < 1e-2 || std::fabs(reachY - bottom) < 1e-2) << k.name;
+        // and fill it with the larger sheet (to the rounding of its listed size) to the bound that holds
+        double sheetW = 0, sheetH = 0;
+        for (const auto* sheet : {&h.Sheet1, &h.Sheet2}) {
+            double w = 0, ht = 0;
+            ASSERT_TRUE(sheet_check::ListedSize(*sheet, w, ht));
+            sheetW = std::max(sheetW, w), sheetH = std::max(sheetH, ht);
+        }
+        EXPECT_TRUE(std::fabs(sheetW * h.SX + u.d.BoxLeft - right) <= 0.5 * h.SX + 1e-2 ||
+                    std::fabs(sheetH * h.SY + u.d.BoxTop - bottom) <= 0.5 * h.SY + 1e-2)
+            << k.name;
     }
 }
 
@@ -153,6 +174,66 @@ TEST(EqualHalves, OnlyWhereTheHalvesAreMirrorImages) {
             EXPECT_GT(MirrorDifference(u.c), 0.01) << c.k.name;
         }
     }
+}
+
+TEST(ComputeDevelopment, EveryDevelopedPointOnASheetNoLargerThanTheRuleTurnGives) {
+    // thickness taken off the diameters as the form does
+    struct Case {
+        Cone k;
+        pc::Bytes sheet1;
+    } cases[] = {
+        // the turns just below 0, judged on every second point, put half 1 on 568 x 781
+        {{568, -47, 257, 381 - 1, 356 - 1, 96, 0, 0, 0, 0, "a turn worse than the rule's"}, " 763* 574"},
+        // the thinned outline drops both circle-1 ends of the seams: the rule's turn needs 39 %
+        // more than the search over every point finds
+        {{1, 0, 0, 732.5f - 3, 158.1f - 3, 16, -23.9f, 40, 0, 0, "the seam ends thinned away"}, " 759* 378"},
+        // six generators to a division: the curves bulge past the divisions' box, by 24 mm on
+        // the plain cone and 30.5 mm on the turned circles
+        {{1166, 0, 0, 2975.3f - 10, 461.2f - 10, 8, 0, 0, 0, 0, "a plain cone at coarse divisions"}, " 3374* 2022"},
+        {{1, 0, 0, 2764.3f - 10, 2764.3f - 10, 12, 40, 40, 0, -40, "turned circles at coarse divisions"}, ""},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome u = Compute(c.k);
+        ASSERT_EQ(u.error, 0) << c.k.name;
+        for (int h = 1; h <= 2; ++h) EXPECT_EQ(OnSheet(u.c, h).fault, "") << c.k.name << ", half " << h;
+        if (!c.sheet1.empty()) {
+            EXPECT_EQ(u.c.Halves.Sheet1, c.sheet1) << c.k.name;
+        }
+    }
+}
+
+TEST(ComputeDevelopment, RandomHalvesOnTheirSheets) {
+    // circles of shop sizes placed and turned as the form allows
+    std::mt19937 random(18);
+    auto between = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    auto turn = [&] { return random() % 3 == 0 ? 0.0f : std::round(between(-40, 40) * 10) / 10; };
+    int halves = 0, smaller = 0;
+    for (int i = 0; i < 300; ++i) {
+        Cone k;
+        k.XP = std::round(between(1, 2500));
+        k.YP = random() % 3 == 0 ? 0.0f : std::round(between(-800, 800));
+        k.ZP = random() % 3 == 0 ? 0.0f : std::round(between(-800, 800));
+        k.D1 = std::round(between(60, 3000) * 10) / 10;
+        k.D2 = std::round(between(30, k.D1) * 10) / 10;
+        k.T = static_cast<int16_t>(4 * (2 + random() % 23));
+        k.PHI1 = turn(), k.PSI1 = turn(), k.PHI2 = turn(), k.PSI2 = turn();
+        const Outcome u = Compute(k);
+        if (u.error != 0) continue;
+        for (int h = 1; h <= 2; ++h) {
+            const sheet_check::Finding f = OnSheet(u.c, h);
+            EXPECT_EQ(f.fault, "") << k.XP << ", " << k.YP << ", " << k.ZP << ", " << k.D1 << ", " << k.D2 << ", "
+                                   << k.T << " | " << k.PHI1 << ", " << k.PSI1 << ", " << k.PHI2 << ", " << k.PSI2
+                                   << ", half " << h;
+            ++halves;
+            if (f.area < f.rule * 0.999) ++smaller;
+            // on pieces of these shapes the two-degree grid comes close to the best turn
+            EXPECT_LE(f.area, f.least * 1.1) << "input " << i << ", half " << h;
+        }
+    }
+    EXPECT_GT(halves, 500);
+    // the search over every point does better than the rule's turn on some
+    EXPECT_GT(smaller, 0);
 }
 
 }  // namespace

@@ -193,6 +193,25 @@ TEST(PrintResults, EqualHalvesPrintOnce) {
     EXPECT_EQ(Find(l, "2. ABWICKLUNGSHÄLFTE"), l.size());
 }
 
+TEST(PrintResults, HalvesPrintOnceOnlyWhenTurnedAlikeAboutY) {
+    // Centred circles, neither turned about z: turned alike about y the halves mirror each
+    // other; turned apart their strips twist, each half's diagonals crossing the other's, and
+    // both halves are printed with no note.
+    struct Case {
+        std::initializer_list<const char*> turns;
+        bool once;
+    } cases[] = {{{"25", "0", "25", "0"}, true}, {{"25", "0", "-25", "0"}, false}, {{"0", "0", "30", "0"}, false}};
+    for (const Case& c : cases) {
+        auto r = Computed("24", "0", c.turns);
+        hl::clearPrinter();
+        More(*r.p, "4" "x");
+        const auto l = PrintedLines();
+        const bool note = Find(l, "            *** Abwicklung 1. Haelfte = Abwicklung 2. Haelfte ***") < l.size();
+        EXPECT_EQ(note, c.once) << *c.turns.begin() << " " << *(c.turns.begin() + 2);
+        EXPECT_EQ(Find(l, "2. ABWICKLUNGSHÄLFTE") == l.size(), c.once) << *(c.turns.begin() + 2);
+    }
+}
+
 TEST(PrintResults, ALongRayListBreaksBeforeIts52ndLine) {
     auto r = Computed("96");
     hl::clearPrinter();
