@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "pc.h"
 #include "shared.h"
 

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "bogan/bogan.h"
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace bogan {
 namespace {

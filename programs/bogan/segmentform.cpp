@@ -1,7 +1,7 @@
 #include "bogan/bogan.h"
-#include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/orderdata.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/fieldwalk.h"
+#include "kerbo_1/ground/orderdata.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace bogan {
 namespace {

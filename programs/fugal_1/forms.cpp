@@ -4,7 +4,7 @@
 #include <span>
 
 #include "fugal_1/fugal_1.h"
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
 
 namespace fugal_1 {

@@ -3,7 +3,7 @@
 #include "fugal_1/fugal_1.h"
 #include "fugal_1/pictures.h"
 #include "fugal_1/results.h"
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 
 namespace fugal_1 {

@@ -1,7 +1,7 @@
 #include "fugal_1/pictures.h"
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/halfview.h"
 
 namespace fugal_1 {

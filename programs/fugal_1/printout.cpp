@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "fugal_1/results.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/results.h"
 
 namespace fugal_1 {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_2/results.h"
 #include "kerbo_2/segment_header.h"
 

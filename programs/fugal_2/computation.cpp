@@ -1,7 +1,7 @@
 // The computation driver: the development split into halves, each nested on its sheet, and one
 // pair of screen scales for both.
 #include "fugal_2/fugal_2.h"
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/vector.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fugal_2/fugal_2.h"
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
 
 namespace fugal_2 {

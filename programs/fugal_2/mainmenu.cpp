@@ -1,7 +1,7 @@
 #include "fugal_2/fugal_2.h"
 #include "fugal_2/pictures.h"
 #include "fugal_2/results.h"
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 
 namespace fugal_2 {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/results.h"
 #include "kerbo_2/segment_header.h"
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/minmax.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/minmax.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "pc.h"
 #include "shared.h"
 

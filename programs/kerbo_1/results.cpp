@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_1/kerbo_1.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_1 {
 

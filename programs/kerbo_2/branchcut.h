@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/development.h"
 #include "pc.h"
 #include "kerbo_2/pictures.h"

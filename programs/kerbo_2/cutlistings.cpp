@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kerbo_2/results.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_2 {
 

@@ -1,6 +1,6 @@
 #include "kerbo_2/cutmenu.h"
 
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 
 namespace kerbo_2 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/strip_triangles.h"

@@ -2,7 +2,7 @@
 // with the result printout on 4 and the pictures on 5.
 #pragma once
 
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "pc.h"
 
 namespace kerbo_2 {

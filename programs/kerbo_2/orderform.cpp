@@ -1,6 +1,6 @@
 #include "kerbo_2/orderform.h"
 
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 
 namespace kerbo_2 {
 

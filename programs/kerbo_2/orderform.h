@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "pc.h"
 
 namespace kerbo_2 {

@@ -1,6 +1,6 @@
 #include "kerbo_2/pictures.h"
 
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_2 {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <span>
 
-#include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/fieldwalk.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "pc.h"
 
 namespace kerbo_2 {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_1/orderdata.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/orderdata.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_4 {
 

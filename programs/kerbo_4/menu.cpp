@@ -1,8 +1,8 @@
 // The program body: the menu texts and the choices of the cut with shoe.
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_1/programbody.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/programbody.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_4 {
 

@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_4 {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/points.h"
 #include "pc.h"
 

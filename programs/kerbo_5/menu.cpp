@@ -1,4 +1,4 @@
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 #include "kerbo_5/kerbo_5.h"
 #include "kerbo_5/pictures.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 
 namespace kerbo_5 {
 

@@ -1,6 +1,6 @@
 #include "kerbo_5/pictures.h"
 
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/halfview.h"
 
 namespace kerbo_5 {

@@ -1,4 +1,4 @@
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/checks.h"
 #include "kerbo_5/kerbo_5.h"
 #include "kerbo_5/orderdata.h"

@@ -1,7 +1,7 @@
 // The two pages of the system data, then the order data and the question whether to correct them.
 #include <array>
 
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
 #include "spitzo/spitzo.h"
 

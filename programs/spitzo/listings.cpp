@@ -1,5 +1,5 @@
 // The result screens and the result printout.
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/cutlistings.h"
 #include "kerbo_2/results.h"
 #include "spitzo/spitzo.h"

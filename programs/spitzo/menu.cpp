@@ -1,5 +1,5 @@
 // The program body: the menu texts and the hooks of the six choices.
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 #include "spitzo/spitzo.h"
 

@@ -5,7 +5,7 @@
 #include "kerbo_1/tests/fixture.h"
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "tempfolder.h"
 #include "randomkeys.h"
 #include "testing.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "keyscript.h"
 
 namespace hl = pc::headless;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "headless.h"
 
 namespace hl = pc::headless;

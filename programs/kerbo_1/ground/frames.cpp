@@ -1,4 +1,4 @@
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 
 using pc::Bytes;
 

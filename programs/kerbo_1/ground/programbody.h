@@ -21,7 +21,7 @@
 #include <array>
 #include <functional>
 
-#include "kerbo_1/menustate.h"
+#include "kerbo_1/ground/menustate.h"
 #include "pc.h"
 
 struct ProgramBody {

@@ -1,6 +1,6 @@
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "shared.h"
 
 using pc::Bytes;

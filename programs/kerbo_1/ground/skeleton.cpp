@@ -1,10 +1,10 @@
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 #include <cmath>
 #include <limits>
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/menustate.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/menustate.h"
 #include "shared.h"
 
 void DrawMainMenu(const Bytes& Title1, const Bytes& Title2, const std::vector<Bytes>& Entries, int FirstEntryRow,

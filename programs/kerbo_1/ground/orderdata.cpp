@@ -1,7 +1,7 @@
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/menustate.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/menustate.h"
 #include "shared.h"
 
 using pc::Bytes;

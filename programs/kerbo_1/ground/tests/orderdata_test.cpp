@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 
 namespace hl = pc::headless;
 namespace key = pc::key;

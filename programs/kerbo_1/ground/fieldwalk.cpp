@@ -1,7 +1,7 @@
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "shared.h"
 
 using pc::Bytes;

@@ -1,4 +1,4 @@
-#include "kerbo_1/minmax.h"
+#include "kerbo_1/ground/minmax.h"
 
 void MinMax(const std::array<float, 121>& table, int n, float& Min, float& Max) {
     Min = 30000;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "tempfolder.h"
 
 namespace hl = pc::headless;

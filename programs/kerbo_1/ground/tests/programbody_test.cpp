@@ -5,9 +5,9 @@
 #include <string>
 
 #include "headless.h"
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
+#include "kerbo_1/ground/programbody.h"
 #include "testing.h"
 
 namespace key = pc::key;
