@@ -40,7 +40,7 @@ void NestHalf(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, Bytes& 
 
 void ComputeDevelopment(Program& p) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
     UnfoldTransition(p);
     if (!kerbo_2::SplitIntoHalves(p.Curve1, p.SegmentCount, p.HalfLast, p.HalfX1, p.HalfY1) ||

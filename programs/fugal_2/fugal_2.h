@@ -29,7 +29,7 @@ struct UnfoldWork {
     RealTable DevX1, DevY1, DevX2, DevY2;
 };
 
-struct Program : MenuState, OrderData {
+struct Program : ground::MenuState, ground::OrderData {
     int16_t SegmentCount = 0;  // strips round each rectangle
     int16_t ArraysReady = 0;   // 99 once the result tables exist
 

@@ -88,7 +88,7 @@ const char* const CoordinateHead[] = {
 
 void NewPage(int16_t h) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     kerbo_2::ShowSegmentHeader(h);
 }
 
@@ -159,7 +159,7 @@ void ShowResults(const Program& p) {
 
 void PrintResults(const Program& p) {
     // the program's run-error handler is already the one around the menu
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     const Bytes rule(77, '-'), feed(1, static_cast<char>(p.Display.FormFeed));
     const Bytes lead(11, ' ');

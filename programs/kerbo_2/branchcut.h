@@ -14,7 +14,7 @@
 namespace kerbo_2 {
 
 // InputState is "0" while the form is open, "77" when it was left with End; nothing else keeps it.
-struct BranchCut : MenuState, OrderData {
+struct BranchCut : ground::MenuState, ground::OrderData {
     // the branch as entered; DZ the mean diameter once the form is left, ALPHA and BETA radians
     // after the computation
     float DZ = 0, LS = 0, BETA = 0, ALPHA = 0;

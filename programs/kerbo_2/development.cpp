@@ -224,7 +224,7 @@ bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, f
                         float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
                         const RootChoice& Choose) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
     int16_t Err = 0;
     BuildStripDevelopment(Xc, Yc, Zc, D1, D2, L, DZ, BETA, ALPHA, T, PI, Err, r, Choose);

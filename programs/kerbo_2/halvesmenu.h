@@ -11,6 +11,6 @@ namespace kerbo_2 {
 pc::Bytes HalvesTitle1();
 
 // The entries and the places of the menu into Body; titles, pi and hooks stay the program's.
-void UseHalvesMenu(ProgramBody& Body);
+void UseHalvesMenu(ground::ProgramBody& Body);
 
 }  // namespace kerbo_2

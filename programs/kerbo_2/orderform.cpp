@@ -4,11 +4,12 @@
 
 namespace kerbo_2 {
 
-void EnterOrderData(OrderData& Order, int16_t& Nav, float SmallestDiameter) {
+void EnterOrderData(ground::OrderData& Order, int16_t& Nav, float SmallestDiameter) {
     // this form never ends the input, whatever the thickness text
     pc::Bytes unused;
-    const OrderFormVariant variant{11, false, pc::cp("   Blechstärke (NK):  ... mm"), pc::cp("   (NK=Nebenkegel)")};
-    ::EnterOrderData(Order, Nav, unused, SmallestDiameter, variant);
+    const ground::OrderFormVariant variant{11, false, pc::cp("   Blechstärke (NK):  ... mm"),
+                                           pc::cp("   (NK=Nebenkegel)")};
+    ground::EnterOrderData(Order, Nav, unused, SmallestDiameter, variant);
 }
 
 }  // namespace kerbo_2

@@ -16,12 +16,12 @@ const char* const PrintHalfNames[2] = {"1. HÄLFTE", "2. HÄLFTE"};
 
 void NewPage() {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
 }
 
 // Lines 0..last on rows 9 to 20 of pages that each begin with Head; a full page waits for a key.
 void ListPages(int last, const std::function<void()>& Head, const std::function<void(int, int)>& Line) {
-    ListInPages(
+    ground::ListInPages(
         last, 9,
         [&] {
             NewPage();

@@ -11,6 +11,6 @@ namespace kerbo_5 {
 // Nav comes back 1 when the order number was left upwards, else 3. The form is left, also with
 // End, only with a thickness s in 0 < s <= 20 and, when SmallestSize > 0, below it: the smallest
 // outside size the thickness comes off (a thicker sheet leaves no mean size).
-void EnterOrderData(OrderData& Order, int16_t& Nav, float SmallestSize);
+void EnterOrderData(ground::OrderData& Order, int16_t& Nav, float SmallestSize);
 
 }  // namespace kerbo_5

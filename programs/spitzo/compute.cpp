@@ -13,7 +13,7 @@ void AllocateResults(Transition& c) {
 
 void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
     if (c.ArraysReady != 99) AllocateResults(c);
     UnfoldConeTransition(c, PI);

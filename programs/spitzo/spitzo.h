@@ -12,7 +12,7 @@
 
 namespace spitzo {
 
-struct Program : MenuState, OrderData, Transition {
+struct Program : ground::MenuState, ground::OrderData, Transition {
     kerbo_2::HalfPrintState Print;
 
     // the form's own state between calls: the texts of its ten fields (XP, YP, ZP, D1, D2, T,

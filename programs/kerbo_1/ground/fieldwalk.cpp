@@ -6,6 +6,8 @@
 
 using pc::Bytes;
 
+namespace ground {
+
 namespace {
 
 Bytes Shown(const FormPage& Page, const FormField& Field, const Bytes& Text) {
@@ -90,3 +92,5 @@ WalkEnd WalkFormPage(const FormPage& Page, std::span<Bytes> Texts, int First) {
     }
     return WalkEnd::Accepted;
 }
+
+}  // namespace ground

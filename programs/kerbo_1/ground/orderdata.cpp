@@ -6,6 +6,8 @@
 
 using pc::Bytes;
 
+namespace ground {
+
 namespace {
 
 enum Field { OrderNoField, MaterialField, ThicknessField, QuantityField, Leave };
@@ -84,3 +86,5 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
         }
     }
 }
+
+}  // namespace ground

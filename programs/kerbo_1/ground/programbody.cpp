@@ -5,6 +5,8 @@
 
 using pc::Bytes;
 
+namespace ground {
+
 namespace {
 
 // The values every start and every clearing of the program data set.
@@ -76,3 +78,5 @@ void OnRunError(int errorNumber) { ShowRunError(errorNumber); }
 void RunProgramBody(MenuState& s, const ProgramBody& b) {
     RunMainMenu([&] { StartUp(s, b); }, [&] { MenuRound(s, b); }, OnRunError);
 }
+
+}  // namespace ground

@@ -24,6 +24,8 @@
 #include "kerbo_1/ground/menustate.h"
 #include "pc.h"
 
+namespace ground {
+
 struct ProgramBody {
     pc::Bytes Title1, Title2;           // the menu's title lines
     std::array<pc::Bytes, 6> Entries;   // the texts of choices 1 to 6
@@ -49,3 +51,5 @@ void OnRunError(int errorNumber);
 // The banner once, then the menu over and over; a run-time error goes to OnRunError and the menu
 // comes again.
 [[noreturn]] void RunProgramBody(MenuState& State, const ProgramBody& Body);
+
+}  // namespace ground

@@ -7,6 +7,8 @@
 #include "kerbo_1/ground/menustate.h"
 #include "shared.h"
 
+namespace ground {
+
 void DrawMainMenu(const Bytes& Title1, const Bytes& Title2, const std::vector<Bytes>& Entries, int FirstEntryRow,
                   int RuleRow, int TitleCol) {
     pc::cls();
@@ -114,6 +116,8 @@ void RunMainMenu(const std::function<void()>& StartUp, const std::function<void(
         }
     }
 }
+
+}  // namespace ground
 
 bool OffsetBeyondLimit(float VS, float D1, float D2) {
     const float rounding = std::numeric_limits<float>::epsilon() * (std::fabs(D1) + std::fabs(D2) + std::fabs(VS));

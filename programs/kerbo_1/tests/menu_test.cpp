@@ -170,7 +170,7 @@ TEST(Menu, ViewShowsThePictureInItsFrameUntilAKey) {
 
 TEST(Menu, RunErrorDisplayShowsTheNumber) {
     hl::reset();
-    hl::run([&] { OnRunError(pc::ErrFileNotFound); });
+    hl::run([&] { ground::OnRunError(pc::ErrFileNotFound); });
     EXPECT_EQ(hl::screen().text(12, 35, 13), "Fehler =  53 ");
     EXPECT_EQ(hl::beeps(), 1);
 }
