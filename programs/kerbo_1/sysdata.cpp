@@ -4,7 +4,7 @@
 #include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_1/kerbo_1.h"
 #include "kerbo_1/ground/orderdata.h"
-#include "kerbo_1/ground/skeleton.h"
+#include "kerbo_1/offset.h"
 
 namespace kerbo_1 {
 

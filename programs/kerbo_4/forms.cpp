@@ -6,6 +6,7 @@
 #include "kerbo_4/kerbo_4.h"
 #include "kerbo_1/ground/orderdata.h"
 #include "kerbo_1/ground/skeleton.h"
+#include "kerbo_1/offset.h"
 
 namespace kerbo_4 {
 
@@ -48,7 +49,7 @@ bool Refused(const Program& p, int f) {
         case FieldD2: return p.D2 <= 0 || p.D2 > p.D1;
         case FieldLS: return p.LS <= 0;
         case FieldS: return p.S <= 0;
-        case FieldVS: return OffsetBeyondLimit(p.VS, p.D1, p.D2);
+        case FieldVS: return kerbo_1::OffsetBeyondLimit(p.VS, p.D1, p.D2);
         case FieldT: return p.T > 96 || p.T < 8 || pc::fixPart(p.T / 4) != p.T / 4;
         default: return false;
     }

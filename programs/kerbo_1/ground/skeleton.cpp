@@ -1,8 +1,5 @@
 #include "kerbo_1/ground/skeleton.h"
 
-#include <cmath>
-#include <limits>
-
 #include "kerbo_1/ground/frames.h"
 #include "kerbo_1/ground/menustate.h"
 #include "shared.h"
@@ -118,8 +115,3 @@ void RunMainMenu(const std::function<void()>& StartUp, const std::function<void(
 }
 
 }  // namespace ground
-
-bool OffsetBeyondLimit(float VS, float D1, float D2) {
-    const float rounding = std::numeric_limits<float>::epsilon() * (std::fabs(D1) + std::fabs(D2) + std::fabs(VS));
-    return std::fabs(VS) > (D1 - D2) / 2 + rounding;
-}

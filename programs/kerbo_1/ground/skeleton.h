@@ -53,8 +53,3 @@ void ListInPages(int Last, int FirstRow, const std::function<void()>& NewPage,
                               const std::function<void(int)>& OnRunError);
 
 }  // namespace ground
-
-// The branch's offset |VS| beyond (D1 - D2) / 2, the most a round branch may stand off the main
-// pipe's axis. A VS typed as exactly that limit passes, although the limit may come out a little
-// below it from the rounding of the typed values.
-bool OffsetBeyondLimit(float VS, float D1, float D2);
