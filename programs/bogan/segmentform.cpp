@@ -104,7 +104,7 @@ void EnterSystemData(Program& p, int16_t& FormState) {
         if (ground::WalkFormPage(page, p.FieldText, first) == ground::WalkEnd::Accepted) {
             int16_t Nav = 2;
             Bytes orderState;  // the integer FormState stands for it here
-            EnterOrderData(p, Nav, orderState, p.D, ground::OrderFormVariant{11, false});
+            ground::EnterOrderData(p, Nav, orderState, p.D, ground::OrderFormVariant{11, false});
             if (Nav == 1) {
                 // back to the T field with the texts as last edited: they are what the
                 // variables hold

@@ -91,7 +91,7 @@ void EnterSystemData(Program& p) {
     const ground::FormPageWalk pages[] = {{page, p.FieldText, FT}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
-        EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2));
+        ground::EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2));
         return nav == 1;
     };
     // K corrects the system data from their first field on

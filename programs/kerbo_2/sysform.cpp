@@ -22,7 +22,7 @@ void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, groun
     // the order data, again after every K
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
-        EnterOrderData(Order, nav, Form.SmallestDiameter());
+        kerbo_2::EnterOrderData(Order, nav, Form.SmallestDiameter());
         return nav == 1;
     };
     if (ground::WalkFormPages(pages, orderDataLeftUp, BackToLastField) == ground::WalkEnd::End)

@@ -111,7 +111,7 @@ void EnterSystemData(Program& p) {
             break;
         }
         int16_t nav = 2;
-        EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2), ground::OrderFormVariant{11, true});
+        ground::EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2), ground::OrderFormVariant{11, true});
         if (nav == 1) {
             p.BackToLastField = 44;
             continue;

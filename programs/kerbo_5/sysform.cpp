@@ -71,7 +71,7 @@ void EnterSystemData(Program& p) {
     const ground::FormPageWalk pages[] = {{page, p.FieldText, VSField}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
-        EnterOrderData(p.Order, nav, ThicknessLimit(p));
+        kerbo_5::EnterOrderData(p.Order, nav, ThicknessLimit(p));
         return nav == 1;
     };
     // K corrects the system data from LS on

@@ -23,7 +23,7 @@ hl::Result RunForm(Form& f, const Bytes& keys) {
     hl::keys(keys);
     return hl::run([&] {
         ground::OrderData order{f.OrderNo, f.Material, f.Thickness, f.Quantity, f.NrText};
-        EnterOrderData(order, f.Nav, f.InputState, f.SmallestDiameter, f.variant);
+        ground::EnterOrderData(order, f.Nav, f.InputState, f.SmallestDiameter, f.variant);
         f.OrderNo = order.OrderNo, f.Material = order.Material, f.Thickness = order.Thickness;
         f.Quantity = order.Quantity, f.NrText = order.NrText;
     });
