@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -23,7 +23,7 @@ constexpr int16_t Accepted = 0;
 // The segment-data fields in the order of the form.
 enum SegmentField { FieldD, FieldR, FieldN, FieldBeta, FieldAlpha, FieldT, FieldCount };
 
-struct Program : OrderData {
+struct Program : ground::OrderData {
     DisplayProfile Display;
     int16_t InputState = 0;  // 66 no usable input, 0 input accepted and computed
     // segment data; ALPHA in degrees until the computation turns it into radians

@@ -1,12 +1,12 @@
 #include "bogan/bogan.h"
-#include "kerbo_1/programbody.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/programbody.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace bogan {
 namespace {
 
 void DrawMenu() {
-    DrawMainMenu(pc::cp("Programm zur Berechnung der Abwicklungskoordinaten"),
+    ground::DrawMainMenu(pc::cp("Programm zur Berechnung der Abwicklungskoordinaten"),
                  pc::cp("     des Anfangssegments eines Rohrkrümmers"),
                  {"Neues Anfangssegment berechnen   ( 1 )", "Berechnungsergebnisse ansehen    ( 2 )",
                   "Berechnungsergebnisse ausdrucken ( 3 )", "Programm beenden                 ( 4 )"},
@@ -14,7 +14,7 @@ void DrawMenu() {
 }
 
 void NewComputation(Program& p) {
-    if (p.InputState == Accepted && AskClearSystemData()) ClearProgramData(p);
+    if (p.InputState == Accepted && ground::AskClearSystemData()) ClearProgramData(p);
     // The form overwrites the input and the results no longer belong to it: nothing may be
     // viewed or printed until a computation has gone through.
     p.InputState = NoInput;
@@ -32,7 +32,7 @@ void NewComputation(Program& p) {
 void MenuRound(Program& p) {
     DrawMenu();
     for (;;) {
-        int choice = ReadMenuChoice(17, pc::cp("Bitte wählen Sie (1/2/3/4) : "), "1234", 50);
+        int choice = ground::ReadMenuChoice(17, pc::cp("Bitte wählen Sie (1/2/3/4) : "), "1234", 50);
         if (choice == 0) continue;
         if ((choice == 2 || choice == 3) && p.InputState != Accepted) continue;
         if (choice == 1) {
@@ -64,7 +64,7 @@ void ClearProgramData(Program& p) {
 }
 
 void MainMenu(Program& p) {
-    RunMainMenu(
+    ground::RunMainMenu(
         [&] {
             InitDisplay(p.Display);
             SetTextMode();
@@ -72,7 +72,7 @@ void MainMenu(Program& p) {
             p.Display.FormFeed = 12;
             p.InputState = NoInput;
         },
-        [&] { MenuRound(p); }, OnRunError);
+        [&] { MenuRound(p); }, ground::OnRunError);
 }
 
 }  // namespace bogan

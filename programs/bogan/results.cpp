@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "bogan/bogan.h"
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace bogan {
 namespace {
@@ -30,7 +30,7 @@ std::vector<Bytes> ValueLines(const Program& p) {
 }
 
 void ShowValuesPage(const Program& p) {
-    ShowTitleBox("FERTIGUNGSANGABEN");
+    ground::ShowTitleBox("FERTIGUNGSANGABEN");
     auto line = [](int row, const char* tmpl, std::initializer_list<pc::UsingArg> args) {
         pc::printAt(row, 10, pc::usingText(pc::cp(tmpl), args));
     };
@@ -41,18 +41,18 @@ void ShowValuesPage(const Program& p) {
     const std::vector<Bytes> values = ValueLines(p);
     for (int k = 0; k < 8; ++k) pc::printAt(11 + k, 10, values[static_cast<size_t>(k)]);
     pc::printAt(20, 10, values[8]);
-    WaitForPageKey();
+    ground::WaitForPageKey();
 }
 
 void ShowCoordinateHeading() {
-    ShowTitleBox("FERTIGUNGSANGABEN");
+    ground::ShowTitleBox("FERTIGUNGSANGABEN");
     pc::printAt(6, 21, pc::cp(" *Anreißmaße für die Segmentfertigung*"));
     pc::printAt(7, 24, "X-Koordinaten       Y-Koordinaten");
     pc::printAt(8, 24, "=================================");
 }
 
 void ShowCoordinatePages(const Program& p) {
-    ListInPages(p.T / 4, 9, ShowCoordinateHeading, [&](int i, int row) {
+    ground::ListInPages(p.T / 4, 9, ShowCoordinateHeading, [&](int i, int row) {
         const double n = i;
         pc::printAt(row, 24, pc::usingText("X(##)=##### mm", {n, p.X[i]}));
         pc::printAt(row, 42, pc::usingText("Y(##)=##### mm", {n, p.Y[i]}));

@@ -1,14 +1,14 @@
 #include "bogan/bogan.h"
-#include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/orderdata.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/fieldwalk.h"
+#include "kerbo_1/ground/orderdata.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace bogan {
 namespace {
 
 constexpr int16_t ValueCol = 35;
 
-const FormField Fields[FieldCount] = {
+const ground::FormField Fields[FieldCount] = {
     {6, ValueCol, 6, "Rohrdurchmesser  (außen)  :  ...... mm", " 323", 50, 25},
     {8, ValueCol, 6, "Krümmerradius  R          :  ...... mm", " 400"},
     {10, ValueCol, 6, "Anzahl der Krümmerteile   :  ......", " 3"},
@@ -60,7 +60,7 @@ void Store(Program& p, int f, float value) {
 bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FieldD:
-        if (p.D <= 0) return ShowFieldMessage(Fields[f], "*** Fehler *** (X <= 0)"), true;
+        if (p.D <= 0) return ground::ShowFieldMessage(Fields[f], "*** Fehler *** (X <= 0)"), true;
         return false;
     case FieldR: return p.R < p.D / 2;
     case FieldN: return p.N <= 0 || p.N > 12;
@@ -70,7 +70,7 @@ bool Refused(const Program& p, int f, int& reopen) {
         return p.ALPHA <= 0 || p.ALPHA > 70;
     case FieldT:
         if (p.T % 4 != 0 || p.T < 8 || p.T > 96)
-            return ShowFieldMessage(Fields[f], "*** Fehler *** (Teilung 8,12,..96)"), true;
+            return ground::ShowFieldMessage(Fields[f], "*** Fehler *** (Teilung 8,12,..96)"), true;
         return false;
     default: return false;
     }
@@ -79,7 +79,7 @@ bool Refused(const Program& p, int f, int& reopen) {
 }  // namespace
 
 void EnterSystemData(Program& p, int16_t& FormState) {
-    const FormPage page{pc::cp("++++++++++ EINGABE DER SEGMENTDATEN ++++++++++"),
+    const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SEGMENTDATEN ++++++++++"),
                         {},
                         Fields,
                         false,
@@ -91,7 +91,7 @@ void EnterSystemData(Program& p, int16_t& FormState) {
     for (;;) {
         FormState = 0;
         if (presets) {
-            FormPresets(Fields, p.FieldText);
+            ground::FormPresets(Fields, p.FieldText);
             p.Thickness = " 1";
         }
         presets = true;
@@ -101,10 +101,10 @@ void EnterSystemData(Program& p, int16_t& FormState) {
             p.BackToLastField = 0;
             first = FieldT;
         }
-        if (WalkFormPage(page, p.FieldText, first) == WalkEnd::Accepted) {
+        if (ground::WalkFormPage(page, p.FieldText, first) == ground::WalkEnd::Accepted) {
             int16_t Nav = 2;
             Bytes orderState;  // the integer FormState stands for it here
-            EnterOrderData(p, Nav, orderState, p.D, OrderFormVariant{11, false});
+            ground::EnterOrderData(p, Nav, orderState, p.D, ground::OrderFormVariant{11, false});
             if (Nav == 1) {
                 // back to the T field with the texts as last edited: they are what the
                 // variables hold
@@ -115,7 +115,7 @@ void EnterSystemData(Program& p, int16_t& FormState) {
         } else {
             FormState = NoInput;
         }
-        if (AskMainMenuOrCorrect()) return;
+        if (ground::AskMainMenuOrCorrect()) return;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "fugal_1/fugal_1.h"
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
 
 namespace fugal_1 {
@@ -13,7 +13,7 @@ namespace {
 
 const pc::Bytes Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
-const FormField Page1Fields[] = {
+const ground::FormField Page1Fields[] = {
     {8, 29, 6, "X-Koordinate    XP  :  ...... mm", " 600", 42, 25},
     {9, 29, 6, "Y-Koordinate    YP  :  ...... mm", " 100"},
     {10, 29, 6, "Z-Koordinate    ZP  :  ...... mm", " 0"},
@@ -22,20 +22,20 @@ const FormField Page1Fields[] = {
     {18, 34, 6, "Durchmesser (außen)   D  :  ...... mm", " 433"},
     {19, 34, 3, "Teilung (8,12,..,48)  T  :  ...", " 24", 43, 37},
 };
-const FormText Page1Texts[] = {
+const ground::FormText Page1Texts[] = {
     {5, 4, "1. DEFINITION DES FLÄCHENMITTELPUNKTES DER KREISFLÄCHE"},
     {6, 4, "   (Lage im globalen System)"},
     {12, 4, "2. FESTLEGUNG DER ANSCHLUSSDURCHMESSER"},
     {17, 7, "Kreisquerschnitt"},
 };
 // no presets: the tilts stay as last entered
-const FormField Page2Fields[] = {
+const ground::FormField Page2Fields[] = {
     {9, 39, 5, "Drehung um die Y-Achse (PHI1) :  ..... Grad", ""},
     {10, 39, 5, "Drehung um die Z-Achse (PSI1) :  ..... Grad", ""},
     {14, 39, 5, "Drehung um die Y-Achse (PHI2) :  ..... Grad", ""},
     {15, 39, 5, "Drehung um die Z-Achse (PSI2) :  ..... Grad", ""},
 };
-const FormText Page2Texts[] = {
+const ground::FormText Page2Texts[] = {
     {5, 4, "2. MODIFIZIERUNG DER LOKALEN SYSTEME"},
     {7, 4, "   Rechteckquerschnitt"},
     {12, 4, "   Kreisquerschnitt"},
@@ -63,14 +63,14 @@ bool Refused(const Program& p, int f) {
     switch (f) {
         case FieldXP:
             if (p.XP > 0) return false;
-            ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
+            ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
             return true;
         case FieldA: return p.A <= 0;
         case FieldB: return p.B <= 0;
         case FieldD: return p.D <= 0;
         case FieldT:
             if (p.T / 4.0f - pc::intPart(p.T / 4.0f) == 0 && p.T >= 8 && p.T <= 48) return false;
-            ShowFieldMessage(Page1Fields[FieldT], "*** Fehler *** (Teilung 8,12,..,48)");
+            ground::ShowFieldMessage(Page1Fields[FieldT], "*** Fehler *** (Teilung 8,12,..,48)");
             return true;
         case FieldPHI1: return std::fabs(p.PHI1) > 40;
         case FieldPSI1: return std::fabs(p.PSI1) > 40;
@@ -83,27 +83,27 @@ bool Refused(const Program& p, int f) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.Menu.InputState = state::InputCompleted;
+    p.Menu.InputState = ground::state::InputCompleted;
     const std::span<pc::Bytes> texts1(p.FieldText.data(), Page2First), texts2(p.FieldText.data() + Page2First, 4);
-    FormPresets(Page1Fields, texts1);
+    ground::FormPresets(Page1Fields, texts1);
     p.Order.Thickness = " 2";
 
-    FormPage page1{Title, Page1Texts, Page1Fields};
+    ground::FormPage page1{Title, Page1Texts, Page1Fields};
     page1.Store = [&](int f, float v) { Store(p, f, v); };
     page1.Refused = [&](int f, int&) { return Refused(p, f); };
-    FormPage page2{Title, Page2Texts, Page2Fields, true};
+    ground::FormPage page2{Title, Page2Texts, Page2Fields, true};
     page2.Store = [&](int f, float v) { Store(p, Page2First + f, v); };
     page2.Refused = [&](int f, int&) { return Refused(p, Page2First + f); };
 
-    const FormPageWalk pages[] = {{page1, texts1, FieldT}, {page2, texts2, 3}};
+    const ground::FormPageWalk pages[] = {{page1, texts1, FieldT}, {page2, texts2, 3}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
         // a thickness must be thinner than each of A, B and D, as typed
         kerbo_5::EnterOrderData(p.Order, nav, std::min({p.A, p.B, p.D}));
         return nav == 1;
     };
-    if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == WalkEnd::End)
-        p.Menu.InputState = state::NoInput;
+    if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == ground::WalkEnd::End)
+        p.Menu.InputState = ground::state::NoInput;
     const float s = pc::numValue(p.Order.Thickness);
     p.D -= s;
     p.A -= s;

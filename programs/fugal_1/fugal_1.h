@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/points.h"
 #include "pc.h"
 #include "shared.h"
@@ -27,8 +27,8 @@ enum Field : int { FieldXP, FieldYP, FieldZP, FieldA, FieldB, FieldD, FieldT, Fi
 inline constexpr int CornerPoint[5] = {0, 2, 3, 5, 6};
 
 struct Program {
-    MenuState Menu;
-    OrderData Order;
+    ground::MenuState Menu;
+    ground::OrderData Order;
     int16_t ArraysReady = 0;  // 99 once the result tables are allocated
 
     // Input: A, B and D reduced by the thickness once the form is left; the angles in degrees

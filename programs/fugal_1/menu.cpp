@@ -3,13 +3,13 @@
 #include "fugal_1/fugal_1.h"
 #include "fugal_1/pictures.h"
 #include "fugal_1/results.h"
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 
 namespace fugal_1 {
 
 void MainMenu(Program& p) {
-    ProgramBody b;
+    ground::ProgramBody b;
     kerbo_2::UseHalvesMenu(b);
     b.Title1 = kerbo_2::HalvesTitle1();
     b.Title2 = pc::cp("  Ubergangssegmentes `rund auf eckig'  (2teilig)");
@@ -30,7 +30,7 @@ void MainMenu(Program& p) {
     b.ShowResults = [&] { ShowResults(p); };
     b.PrintPictures = [&] { PrintPictures(p); };
     b.PrintResults = [&] { PrintResults(p); };
-    RunProgramBody(p.Menu, b);
+    ground::RunProgramBody(p.Menu, b);
 }
 
 }  // namespace fugal_1

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/halfview.h"
 
 namespace fugal_1 {
@@ -69,7 +69,7 @@ void DrawHalfForPrinter(Program& p, int16_t h) {
 }
 
 void PrintPictures(Program& p) {
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     pc::screenMode(static_cast<int>(p.Menu.Display.GraphicsMode));
     kerbo_2::SendHalfPictures(EqualHalves(p) ? 1 : 2, [&](int16_t h) { DrawHalfForPrinter(p, h); });

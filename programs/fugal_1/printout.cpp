@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "fugal_1/results.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/results.h"
 
 namespace fugal_1 {
@@ -101,7 +101,7 @@ void PrintHalf(const Program& p, int16_t h, const pc::Bytes& rule, const pc::Byt
 }  // namespace
 
 void PrintResults(const Program& p) {
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     const pc::Bytes rule(77, '-'), feed(1, static_cast<char>(p.Menu.Display.FormFeed));
     PrintInputPage(p, rule, feed);

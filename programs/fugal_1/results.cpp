@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_2/results.h"
 #include "kerbo_2/segment_header.h"
 
@@ -15,7 +15,7 @@ const char* const HalfName[3] = {"", "Oberen Hälfte", "Unteren Hälfte"};
 
 void NewPage() {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
 }
 
 // Lines of a section in groups: the first group from FirstRow, each later one Gap rows below the

@@ -1,7 +1,7 @@
 // The computation driver: the development split into halves, each nested on its sheet, and one
 // pair of screen scales for both.
 #include "fugal_2/fugal_2.h"
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/vector.h"
@@ -40,7 +40,7 @@ void NestHalf(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, Bytes& 
 
 void ComputeDevelopment(Program& p) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
     UnfoldTransition(p);
     if (!kerbo_2::SplitIntoHalves(p.Curve1, p.SegmentCount, p.HalfLast, p.HalfX1, p.HalfY1) ||

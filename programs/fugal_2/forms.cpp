@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fugal_2/fugal_2.h"
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
 
 namespace fugal_2 {
@@ -15,7 +15,7 @@ const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 enum Field { FXP, FYP, FZP, FA1, FB1, FA2, FB2, FPHI1, FPSI1, FPHI2, FPSI2 };
 constexpr int Page1Count = FPHI1, Page2Count = 4;
 
-const FormField Page1Fields[Page1Count] = {
+const ground::FormField Page1Fields[Page1Count] = {
     {8, 29, 6, "X-Koordinate    XP  :  ...... mm", " 600", 43, 25},
     {9, 29, 6, "Y-Koordinate    YP  :  ...... mm", " 100"},
     {10, 29, 6, "Z-Koordinate    ZP  :  ...... mm", " 0"},
@@ -24,19 +24,19 @@ const FormField Page1Fields[Page1Count] = {
     {16, 34, 3, "Maß (außen)           A2 : ......  mm", " 402"},
     {17, 34, 6, "Maß (außen)           B2 : ......  mm", " 402"},
 };
-const FormText Page1Texts[] = {
+const ground::FormText Page1Texts[] = {
     {5, 4, "1. DEFINITION DES FLÄCHENMITTELPUNKTES DER 2. RECHTECKFLÄCHE"},
     {6, 4, "   (Lage im globalen System)"},
     {12, 4, "2. FESTLEGUNG DER ANSCHLUSSQUERSCHNITTE"},
 };
 
-const FormField Page2Fields[Page2Count] = {
+const ground::FormField Page2Fields[Page2Count] = {
     {9, 39, 5, "Drehung um die Y-Achse (PHI1) :  ..... Grad", ""},
     {10, 39, 5, "Drehung um die Z-Achse (PSI1) :  ..... Grad", ""},
     {14, 39, 5, "Drehung um die Y-Achse (PHI2) :  ..... Grad", ""},
     {15, 39, 5, "Drehung um die Z-Achse (PSI2) :  ..... Grad", ""},
 };
-const FormText Page2Texts[] = {
+const ground::FormText Page2Texts[] = {
     {5, 4, "3. MODIFIZIERUNG DER LOKALEN SYSTEME"},
     {7, 4, "   Rechteckquerschnitt 1"},
     {12, 4, "   Rechteckquerschnitt 2"},
@@ -56,7 +56,7 @@ bool Refused(Program& p, int f) {
     const float v = *Variable(p, f);
     if (f == FXP) {
         if (v > 0) return false;
-        ShowFieldMessage(Page1Fields[FXP], "*** Fehler *** (X <= 0)");
+        ground::ShowFieldMessage(Page1Fields[FXP], "*** Fehler *** (X <= 0)");
         return true;
     }
     if (f >= FA1 && f <= FB2) return !(v > 0);
@@ -67,12 +67,13 @@ bool Refused(Program& p, int f) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputState = state::InputCompleted;
-    FormPresets(Page1Fields, std::span(p.FieldText, Page1Count));
+    p.InputState = ground::state::InputCompleted;
+    ground::FormPresets(Page1Fields, std::span(p.FieldText, Page1Count));
     p.Thickness = " 2";
 
-    auto page = [&](const FormText* texts, size_t nTexts, std::span<const FormField> fields, int offset) {
-        return FormPage{pc::cp(Title),
+    auto page = [&](const ground::FormText* texts, size_t nTexts, std::span<const ground::FormField> fields,
+                    int offset) {
+        return ground::FormPage{pc::cp(Title),
                         std::span(texts, nTexts),
                         fields,
                         offset > 0,
@@ -81,10 +82,10 @@ void EnterSystemData(Program& p) {
                         [&p, offset](int f, int&) { return Refused(p, f + offset); },
                         {}};
     };
-    const FormPage page1 = page(Page1Texts, std::size(Page1Texts), Page1Fields, 0);
-    const FormPage page2 = page(Page2Texts, std::size(Page2Texts), Page2Fields, Page1Count);
+    const ground::FormPage page1 = page(Page1Texts, std::size(Page1Texts), Page1Fields, 0);
+    const ground::FormPage page2 = page(Page2Texts, std::size(Page2Texts), Page2Fields, Page1Count);
 
-    const FormPageWalk pages[] = {{page1, std::span(p.FieldText, Page1Count), FB2},
+    const ground::FormPageWalk pages[] = {{page1, std::span(p.FieldText, Page1Count), FB2},
                                   {page2, std::span(p.FieldText + Page1Count, Page2Count), Page2Count - 1}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
@@ -92,7 +93,8 @@ void EnterSystemData(Program& p) {
         kerbo_5::EnterOrderData(p, nav, std::min({p.A1, p.B1, p.A2, p.B2}));
         return nav == 1;
     };
-    if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == WalkEnd::End) p.InputState = state::NoInput;
+    if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == ground::WalkEnd::End)
+        p.InputState = ground::state::NoInput;
     // the computation works with the mean sizes
     const float s = pc::numValue(p.Thickness);
     for (float* side : {&p.A1, &p.B1, &p.A2, &p.B2}) *side -= s;

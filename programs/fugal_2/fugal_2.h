@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/development.h"
 #include "kerbo_2/points.h"
 #include "pc.h"
@@ -29,7 +29,7 @@ struct UnfoldWork {
     RealTable DevX1, DevY1, DevX2, DevY2;
 };
 
-struct Program : MenuState, OrderData {
+struct Program : ground::MenuState, ground::OrderData {
     int16_t SegmentCount = 0;  // strips round each rectangle
     int16_t ArraysReady = 0;   // 99 once the result tables exist
 

@@ -1,13 +1,13 @@
 #include "fugal_2/fugal_2.h"
 #include "fugal_2/pictures.h"
 #include "fugal_2/results.h"
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 
 namespace fugal_2 {
 
 void MainMenu(Program& p) {
-    ProgramBody b;
+    ground::ProgramBody b;
     kerbo_2::UseHalvesMenu(b);
     b.Title1 = kerbo_2::HalvesTitle1();
     b.Title2 = pc::cp("  Ubergangssegmentes `eckig auf eckig' (2teilig)");
@@ -25,7 +25,7 @@ void MainMenu(Program& p) {
     b.ShowResults = [&] { ShowResults(p); };
     b.PrintResults = [&] { PrintResults(p); };
     b.PrintPictures = [&] { PrintPictures(p); };
-    RunProgramBody(p, b);
+    ground::RunProgramBody(p, b);
 }
 
 }  // namespace fugal_2

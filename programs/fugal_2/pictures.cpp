@@ -1,6 +1,6 @@
 #include "fugal_2/pictures.h"
 
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/halfview.h"
 
 namespace fugal_2 {
@@ -58,7 +58,7 @@ void DrawHalfForPrinter(Program& p, int16_t Half) {
 }
 
 void PrintPictures(Program& p) {
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     pc::screenMode(static_cast<int>(p.Display.GraphicsMode));
     kerbo_2::SendHalfPictures(EqualHalves(p) ? 1 : 2, [&](int16_t h) { DrawHalfForPrinter(p, h); });

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/results.h"
 #include "kerbo_2/segment_header.h"
 
@@ -88,7 +88,7 @@ const char* const CoordinateHead[] = {
 
 void NewPage(int16_t h) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     kerbo_2::ShowSegmentHeader(h);
 }
 
@@ -159,7 +159,7 @@ void ShowResults(const Program& p) {
 
 void PrintResults(const Program& p) {
     // the program's run-error handler is already the one around the menu
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     const Bytes rule(77, '-'), feed(1, static_cast<char>(p.Display.FormFeed));
     const Bytes lead(11, ' ');

@@ -51,7 +51,7 @@ void ComputeDevelopment(Program& p) {
     for (int i = quarter + 1; i <= n; ++i) p.Y2[i] = p.Y[i - quarter];
 
     float Min = 0, Max = 0;
-    MinMax(p.Y2, n, Min, Max);
+    ground::MinMax(p.Y2, n, Min, Max);
     const float W = p.X[n];
     const float H = Max;
     p.SheetSize = pc::numText(static_cast<float>(pc::roundHalfEven(W))) + "*" +

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/minmax.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/minmax.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -17,7 +17,7 @@ using pc::Bytes;
 constexpr int TableLast = 120;  // the result tables run from 0 to 120
 using Table = std::array<float, TableLast + 1>;
 
-struct Program : MenuState, OrderData {
+struct Program : ground::MenuState, ground::OrderData {
     // system data; D1 and D2 hold the mean diameters after a computation
     float D1 = 0, D2 = 0, LS = 0, VS = 0, T = 0;
     float ALPHA = 0;  // radians
@@ -38,7 +38,6 @@ void ClearProgramData(Program& p);
 
 void EnterSystemData(Program& p);
 
-using ::MinMax;  // shared with the other programs that draw result tables
 void ComputeDevelopment(Program& p);
 
 void DrawDevelopment(Program& p);

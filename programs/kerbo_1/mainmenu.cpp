@@ -1,6 +1,6 @@
 #include "kerbo_1/kerbo_1.h"
-#include "kerbo_1/programbody.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/programbody.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_1 {
 
@@ -11,14 +11,14 @@ void ViewDevelopment(Program& p) {
     pc::cls();
     pc::box(2, 2, p.Display.ScreenWidth - 2, p.Display.ScreenHeight - 2);
     DrawDevelopment(p);
-    WaitForViewKey();
+    ground::WaitForViewKey();
     SetTextMode();
 }
 
 void PrintDevelopment(Program& p) {
     pc::screenMode(static_cast<int>(p.Display.GraphicsMode));
     pc::lprint("\x1b@");
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     DrawDevelopment(p);
     PrintScreenPicture();
@@ -33,7 +33,7 @@ void ClearProgramData(Program& p) {
 }
 
 void MainMenu(Program& p) {
-    ProgramBody body{pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
+    ground::ProgramBody body{pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
                      pc::cp("         für einen  'ANSCHNITT rund/rund'"),
                      {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
                       "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
@@ -51,7 +51,7 @@ void MainMenu(Program& p) {
     body.ShowResults = [&] { ShowResults(p); };
     body.PrintPictures = [&] { PrintDevelopment(p); };
     body.PrintResults = [&] { PrintResults(p); };
-    RunProgramBody(p, body);
+    ground::RunProgramBody(p, body);
 }
 
 }  // namespace kerbo_1

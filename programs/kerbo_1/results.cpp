@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_1/kerbo_1.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_1 {
 
@@ -46,20 +46,20 @@ void ShowResults(Program& p) {
     const int n = static_cast<int>(p.T);
     for (;;) {
         pc::cls();
-        DrawHalfBlockFrame();
+        ground::DrawHalfBlockFrame();
         pc::printAt(2, 29, "***  ANSCHNITT ***");
         pc::printAt(3, 29, "------------------");
         const std::vector<Bytes> lines = ValueLines(p, false);
         for (int k = 0; k < 9; ++k) pc::printAt(5 + k, 19, lines[k]);
         for (int k = 9; k < 13; ++k) pc::printAt(15 + k - 9, 19, lines[k]);
-        WaitForPageKey();
+        ground::WaitForPageKey();
 
         // coordinate pages of 13 points, rows 8 to 20
-        ListInPages(
+        ground::ListInPages(
             n, 8,
             [] {
                 pc::cls();
-                DrawHalfBlockFrame();
+                ground::DrawHalfBlockFrame();
                 pc::printAt(4, 27, "*** Stutzenabwicklung ***");
                 pc::printAt(6, 20, "  X-Koordinaten         Y-Koordinaten ");
                 pc::printAt(7, 20, " ======================================");

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_1/kerbo_1.h"
-#include "kerbo_1/orderdata.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/orderdata.h"
+#include "kerbo_1/offset.h"
 
 namespace kerbo_1 {
 
@@ -12,7 +12,7 @@ namespace {
 
 enum Field { FD1, FD2, FLS, FVS, FALPHA, FT, FieldCount };
 
-const FormField Fields[FieldCount] = {
+const ground::FormField Fields[FieldCount] = {
     {5, 34, 6, "Außendurchmesser       D1 : ......  mm", " 300", 48, 25},
     {6, 34, 6, "Außendurchmesser       D2 : ......  mm", " 300", 48, 25},
     {7, 34, 6, "Stutzenlänge           LS : ......  mm", " 400", 48, 30},
@@ -23,7 +23,7 @@ const FormField Fields[FieldCount] = {
 
 const char* const LsTooSmall = "*** Fehler *** (LS zu klein)";
 
-void Message(int f, const char* text) { ShowFieldMessage(Fields[f], pc::cp(text)); }
+void Message(int f, const char* text) { ground::ShowFieldMessage(Fields[f], pc::cp(text)); }
 
 // Checks the field just left with Down or Enter; returns the field to go to when it fails.
 bool Refused(const Program& p, int f, int& reopen) {
@@ -73,14 +73,14 @@ void Store(Program& p, Field f, float value) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputState = state::InputCompleted;
-    FormPresets(Fields, p.FieldText);
+    p.InputState = ground::state::InputCompleted;
+    ground::FormPresets(Fields, p.FieldText);
     p.Thickness = " 1";
     p.OrderNo = "1234/89";
     p.Quantity = "1";
     SetTextMode();
 
-    const FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
+    const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
                         {},
                         Fields,
                         false,
@@ -88,15 +88,15 @@ void EnterSystemData(Program& p) {
                         [&](int f, float value) { Store(p, static_cast<Field>(f), value); },
                         [&](int f, int& reopen) { return Refused(p, f, reopen); },
                         {}};
-    const FormPageWalk pages[] = {{page, p.FieldText, FT}};
+    const ground::FormPageWalk pages[] = {{page, p.FieldText, FT}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
-        EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2));
+        ground::EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2));
         return nav == 1;
     };
     // K corrects the system data from their first field on
-    if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == WalkEnd::End)
-        p.InputState = state::NoInput;
+    if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == ground::WalkEnd::End)
+        p.InputState = ground::state::NoInput;
 }
 
 }  // namespace kerbo_1

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/development.h"
 #include "pc.h"
 #include "kerbo_2/pictures.h"
@@ -14,7 +14,7 @@
 namespace kerbo_2 {
 
 // InputState is "0" while the form is open, "77" when it was left with End; nothing else keeps it.
-struct BranchCut : MenuState, OrderData {
+struct BranchCut : ground::MenuState, ground::OrderData {
     // the branch as entered; DZ the mean diameter once the form is left, ALPHA and BETA radians
     // after the computation
     float DZ = 0, LS = 0, BETA = 0, ALPHA = 0;

@@ -8,7 +8,7 @@ namespace {
 
 const char* const LsTooSmall = "*** Fehler *** (LS zu klein)";
 
-void Message(const FormField& at, int col, const char* text) { pc::printAt(at.Row, col, pc::cp(text)); }
+void Message(const ground::FormField& at, int col, const char* text) { pc::printAt(at.Row, col, pc::cp(text)); }
 
 }  // namespace
 
@@ -24,9 +24,9 @@ void StoreBranchField(BranchCut& p, int First, int f, float value) {
     }
 }
 
-bool RefusedBranchField(const BranchCut& p, std::span<const FormField> Fields, int First, int f, int& Reopen,
+bool RefusedBranchField(const BranchCut& p, std::span<const ground::FormField> Fields, int First, int f, int& Reopen,
                         const BranchChecks& c) {
-    const FormField& ls = Fields[static_cast<size_t>(First + BranchLS)];
+    const ground::FormField& ls = Fields[static_cast<size_t>(First + BranchLS)];
     switch (f - First) {
     case BranchDZ: return p.DZ <= 0;
     case BranchLS:

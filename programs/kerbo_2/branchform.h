@@ -24,7 +24,7 @@ struct BranchChecks {
 // Field f of the form, the branch's fields starting at First in Fields.
 void StoreBranchField(BranchCut& p, int First, int f, float value);
 // The check of branch field f left with Down or Enter; a refused value reopens Reopen.
-bool RefusedBranchField(const BranchCut& p, std::span<const FormField> Fields, int First, int f, int& Reopen,
+bool RefusedBranchField(const BranchCut& p, std::span<const ground::FormField> Fields, int First, int f, int& Reopen,
                         const BranchChecks& c);
 // The small end's centre from the inclination and LS, the main body's axis met at AxisY; the offset,
 // and the branch's mean diameter. The main body's diameters are the program's own.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kerbo_2/results.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_2 {
 
@@ -85,7 +85,7 @@ void PrintOrderLines(const Bytes& OrderNo, const Bytes& Material, const Bytes& T
 
 void PrintCutResults(const BranchCut& p, int16_t Halves, const Bytes& SideNote, const std::function<void()>& InputPage) {
     // the program's run-error handler is already the one around the menu
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     pc::lprint("\x1b@");
     InputPage();

@@ -1,12 +1,12 @@
 #include "kerbo_2/cutmenu.h"
 
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 
 namespace kerbo_2 {
 
 void RunCutMenu(BranchCut& p, const CutMenu& m) {
-    ProgramBody body;
+    ground::ProgramBody body;
     UseHalvesMenu(body);
     body.Title1 = HalvesTitle1();
     body.Title2 = m.Title2;
@@ -24,7 +24,7 @@ void RunCutMenu(BranchCut& p, const CutMenu& m) {
     body.ShowResults = m.ShowResults;
     body.PrintPictures = m.PrintPictures;
     body.PrintResults = m.PrintResults;
-    RunProgramBody(p, body);
+    ground::RunProgramBody(p, body);
 }
 
 }  // namespace kerbo_2

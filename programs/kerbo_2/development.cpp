@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/strip_triangles.h"
@@ -250,7 +250,7 @@ bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, f
                         float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
                         const RootChoice& Choose) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
     int16_t Err = 0;
     BuildStripDevelopment(Xc, Yc, Zc, D1, D2, L, DZ, BETA, ALPHA, T, PI, Err, r, Choose);

@@ -2,7 +2,7 @@
 // with the result printout on 4 and the pictures on 5.
 #pragma once
 
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "pc.h"
 
 namespace kerbo_2 {
@@ -11,6 +11,6 @@ namespace kerbo_2 {
 pc::Bytes HalvesTitle1();
 
 // The entries and the places of the menu into Body; titles, pi and hooks stay the program's.
-void UseHalvesMenu(ProgramBody& Body);
+void UseHalvesMenu(ground::ProgramBody& Body);
 
 }  // namespace kerbo_2

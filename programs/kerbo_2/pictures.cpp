@@ -1,6 +1,6 @@
 #include "kerbo_2/pictures.h"
 
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_2 {
 
@@ -67,7 +67,7 @@ void DrawHalfForPrinter(const DisplayProfile& Display, const TwoHalves& r, HalfP
 void PrintPictures(const DisplayProfile& Display, const TwoHalves& r, HalfPrintState& s, bool EqualHalves,
                    int16_t Halves, const HalfPictureStyle& Style) {
     pc::screenMode(static_cast<int>(Display.GraphicsMode));
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     SendHalfPictures(Halves, [&](int16_t h) { DrawHalfForPrinter(Display, r, s, EqualHalves, h, Style); });
 }

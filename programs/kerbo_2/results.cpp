@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/segment_header.h"
 #include "shared.h"
 
@@ -16,12 +16,12 @@ const char* const PrintHalfNames[2] = {"1. HÄLFTE", "2. HÄLFTE"};
 
 void NewPage() {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
 }
 
 // Lines 0..last on rows 9 to 20 of pages that each begin with Head; a full page waits for a key.
 void ListPages(int last, const std::function<void()>& Head, const std::function<void(int, int)>& Line) {
-    ListInPages(
+    ground::ListInPages(
         last, 9,
         [&] {
             NewPage();

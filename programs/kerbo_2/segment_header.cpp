@@ -1,6 +1,6 @@
 #include "kerbo_2/segment_header.h"
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "pc.h"
 
 namespace kerbo_2 {

@@ -10,7 +10,7 @@ namespace {
 
 enum Field { FD1, FDZ, FLS, FVS, FBETA, FALPHA, FT, FieldCount };
 
-const FormField Fields[FieldCount] = {
+const ground::FormField Fields[FieldCount] = {
     {5, 34, 6, "Durchmesser (außen)    D1 : ......  mm", " 410", 48, 25},
     {6, 34, 6, "Durchmesser (außen)    DZ : ......  mm", " 222", 0, 0},
     {7, 34, 6, "Stutzenlänge           LS : ......  mm", " 500", 48, 30},
@@ -23,7 +23,7 @@ const FormField Fields[FieldCount] = {
 // Checks the field just left with Down or Enter; a refused value reopens `reopen`.
 bool Refused(const Program& p, int f, int& reopen) {
     if (f == FD1) {
-        if (p.D1 <= 0) return ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
+        if (p.D1 <= 0) return ground::ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
         return false;
     }
     return RefusedBranchField(p, Fields, FDZ, f, reopen, {p.D1, p.D1, false});

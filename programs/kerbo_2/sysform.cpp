@@ -4,12 +4,12 @@
 
 namespace kerbo_2 {
 
-void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, MenuState& State, OrderData& Order,
-                   int16_t& BackToLastField) {
-    State.InputState = state::InputCompleted;
-    FormPresets(Form.Fields, FieldText);
+void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, ground::MenuState& State,
+                   ground::OrderData& Order, int16_t& BackToLastField) {
+    State.InputState = ground::state::InputCompleted;
+    ground::FormPresets(Form.Fields, FieldText);
     Order.Thickness = " 2";
-    const FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
+    const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
                         {},
                         Form.Fields,
                         false,
@@ -18,15 +18,15 @@ void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, MenuS
                         Form.Refused,
                         {}};
 
-    const FormPageWalk pages[] = {{page, FieldText, Form.ResumeField}};
+    const ground::FormPageWalk pages[] = {{page, FieldText, Form.ResumeField}};
     // the order data, again after every K
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
-        EnterOrderData(Order, nav, Form.SmallestDiameter());
+        kerbo_2::EnterOrderData(Order, nav, Form.SmallestDiameter());
         return nav == 1;
     };
-    if (WalkFormPages(pages, orderDataLeftUp, BackToLastField) == WalkEnd::End)
-        State.InputState = state::NoInput;
+    if (ground::WalkFormPages(pages, orderDataLeftUp, BackToLastField) == ground::WalkEnd::End)
+        State.InputState = ground::state::NoInput;
     Form.Derive();
 }
 

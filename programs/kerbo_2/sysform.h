@@ -6,15 +6,15 @@
 #include <functional>
 #include <span>
 
-#include "kerbo_1/fieldwalk.h"
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/fieldwalk.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "pc.h"
 
 namespace kerbo_2 {
 
 struct SystemForm {
-    std::span<const FormField> Fields;
+    std::span<const ground::FormField> Fields;
     int ResumeField;  // where the form goes on when the order data were left upwards
     std::function<void(int Field, float Value)> Store;
     // the checks of a field left with Enter or Down; true reopens Reopen (preset to Field)
@@ -25,7 +25,7 @@ struct SystemForm {
 
 // InputState "0" while the form is open, "77" when it was left with End. FieldText holds the
 // value texts of the fields, BackToLastField the form's way back between calls.
-void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, MenuState& State, OrderData& Order,
-                   int16_t& BackToLastField);
+void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, ground::MenuState& State,
+                   ground::OrderData& Order, int16_t& BackToLastField);
 
 }  // namespace kerbo_2

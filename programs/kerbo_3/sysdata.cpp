@@ -9,7 +9,7 @@ namespace {
 
 enum Field { FDK1, FDK2, FH, FYH, FDZ, FLS, FVS, FBETA, FALPHA, FT, FieldCount };
 
-const FormField Fields[FieldCount] = {
+const ground::FormField Fields[FieldCount] = {
     {5, 34, 6, "Durchmesser (außen)   DK1 : ......  mm", " 400", 48, 25},
     {6, 34, 6, "Durchmesser (außen)   DK2 : ......  mm", " 300", 0, 0},
     {7, 34, 6, "Höhe                   H  : ......  mm", " 700", 0, 0},
@@ -28,7 +28,7 @@ const FormField Fields[FieldCount] = {
 bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FDK1:
-        if (p.DK1 <= 0) return ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
+        if (p.DK1 <= 0) return ground::ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
         return false;
     case FDK2: return p.DK2 >= p.DK1 || p.DK2 <= 0;
     case FH: return p.H <= 0;

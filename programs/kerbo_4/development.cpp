@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_4 {
 
@@ -33,7 +33,7 @@ void Refuse(Program& p, int col, const Bytes& rule, const Bytes& message, const 
     pc::printAt(10, col, message);
     pc::printAt(11, col, rule);
     p.ComputeCode = code;
-    WaitForPageKey();
+    ground::WaitForPageKey();
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void ComputeDevelopment(Program& p) {
 
     // The shoe: the joint curve with the branch and the curve cut by the main pipe.
     CutCurve(PI, p.MeanD2, p.MeanD2, 5000, 0, mitre, T, 0, half, p.CutX, p.CutY);
-    MinMax(p.CutY, half, lo, hi);
+    ground::MinMax(p.CutY, half, lo, hi);
     const float jointMax = hi;
     for (int i = 0; i <= half; ++i) p.Joint[i] = p.CutY[i];
     for (int i = 0; i <= half; ++i) {
@@ -150,9 +150,9 @@ void ComputeDevelopment(Program& p) {
         p.BranchX[i + 2] = p.CutX[i];
     }
 
-    MinMax(p.ShoeY2, half + 2, lo, hi);
+    ground::MinMax(p.ShoeY2, half + 2, lo, hi);
     p.ShoeSize = SheetText(p.ShoeX[half + 2], hi);
-    MinMax(p.BranchY, T + 2, lo, hi);
+    ground::MinMax(p.BranchY, T + 2, lo, hi);
     const float branchHeight = hi;
     p.BranchSize = SheetText(p.CutX[T], branchHeight);
 

@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_1/orderdata.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/orderdata.h"
+#include "kerbo_1/ground/skeleton.h"
+#include "kerbo_1/offset.h"
 
 namespace kerbo_4 {
 
@@ -13,7 +14,7 @@ using pc::Bytes;
 
 namespace {
 
-const FormField Fields[FieldCount] = {
+const ground::FormField Fields[FieldCount] = {
     {5, 34, 6, "Außendurchmesser       D1 : ......  mm", " 311", 48, 25},
     {6, 34, 6, "Außendurchmesser       D2 : ......  mm", " 300", 48, 25},
     {7, 34, 6, "Stutzenlänge           LS : ......  mm", " 500", 48, 30},
@@ -48,7 +49,7 @@ bool Refused(const Program& p, int f) {
         case FieldD2: return p.D2 <= 0 || p.D2 > p.D1;
         case FieldLS: return p.LS <= 0;
         case FieldS: return p.S <= 0;
-        case FieldVS: return OffsetBeyondLimit(p.VS, p.D1, p.D2);
+        case FieldVS: return kerbo_1::OffsetBeyondLimit(p.VS, p.D1, p.D2);
         case FieldT: return p.T > 96 || p.T < 8 || pc::fixPart(p.T / 4) != p.T / 4;
         default: return false;
     }
@@ -65,11 +66,11 @@ bool RefusedField(const Program& p, int f, int& reopen) {
         if (std::fabs(p.ALPHA) > 1.22f) return true;
         if (!BranchTooShort(p)) return false;
         reopen = FieldLS;
-        ShowFieldMessage(Fields[FieldLS], pc::cp(Messages[FieldLS]));
+        ground::ShowFieldMessage(Fields[FieldLS], pc::cp(Messages[FieldLS]));
         return true;
     }
     if (!Refused(p, f)) return false;
-    ShowFieldMessage(Fields[f], pc::cp(Messages[f]));
+    ground::ShowFieldMessage(Fields[f], pc::cp(Messages[f]));
     return true;
 }
 
@@ -88,15 +89,15 @@ int FirstField(Program& p) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputState = state::InputCompleted;
+    p.InputState = ground::state::InputCompleted;
     // After a refused computation the form reopens with the texts as last edited, so that what
     // it shows is what the next computation takes.
     if (p.ComputeCode.empty()) {
-        FormPresets(Fields, p.FieldText);
+        ground::FormPresets(Fields, p.FieldText);
         p.Thickness = " 1";
     }
     SetTextMode();
-    const FormPage page{"++++++++++ EINGABE DER SYSTEMDATEN ++++++++++",
+    const ground::FormPage page{"++++++++++ EINGABE DER SYSTEMDATEN ++++++++++",
                         {},
                         Fields,
                         false,
@@ -105,17 +106,17 @@ void EnterSystemData(Program& p) {
                         [&](int f, int& reopen) { return RefusedField(p, f, reopen); },
                         {}};
     for (;;) {
-        if (WalkFormPage(page, p.FieldText, FirstField(p)) == WalkEnd::End) {
-            p.InputState = state::NoInput;
+        if (ground::WalkFormPage(page, p.FieldText, FirstField(p)) == ground::WalkEnd::End) {
+            p.InputState = ground::state::NoInput;
             break;
         }
         int16_t nav = 2;
-        EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2), OrderFormVariant{11, true});
+        ground::EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2), ground::OrderFormVariant{11, true});
         if (nav == 1) {
             p.BackToLastField = 44;
             continue;
         }
-        if (AskMainMenuOrCorrect()) break;
+        if (ground::AskMainMenuOrCorrect()) break;
     }
     p.ComputeCode.clear();
 }

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/minmax.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/minmax.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -24,7 +24,7 @@ inline const pc::Bytes CorrectAlpha = pc::Bytes("88");
 inline const pc::Bytes CorrectLS = pc::Bytes("99");
 }  // namespace computecode
 
-struct Program : MenuState, OrderData {
+struct Program : ground::MenuState, ground::OrderData {
     pc::Bytes ComputeCode;  // empty, computecode::CorrectAlpha or computecode::CorrectLS
 
     // Input. D1 and D2 stay the outside diameters as entered; the computation works with the
@@ -58,7 +58,6 @@ void EnterSystemData(Program& p);
 void ComputeDevelopment(Program& p);
 void CutCurve(float PI, float DMain, float DBranch, float Base, float Offset, float Angle, int T, int I0, int I1,
               Table& X, Table& Y);
-using ::MinMax;  // shared with the other programs that draw result tables
 
 void DrawBranchDevelopment(const Program& p);
 void DrawShoeDevelopment(const Program& p);

@@ -1,8 +1,8 @@
 // The program body: the menu texts and the choices of the cut with shoe.
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_1/programbody.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/programbody.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_4 {
 
@@ -22,7 +22,7 @@ bool ComputeAccepted(Program& p) {
         ComputeDevelopment(p);
         if (p.ComputeCode.empty()) return true;
         EnterSystemData(p);
-        if (p.InputState == state::NoInput) return false;
+        if (p.InputState == ground::state::NoInput) return false;
     }
 }
 
@@ -33,11 +33,11 @@ void ViewPictures(const Program& p) {
     pc::cls();
     Frame(p);
     DrawBranchDevelopment(p);
-    WaitForViewKey();
+    ground::WaitForViewKey();
     pc::cls();
     Frame(p);
     DrawShoeDevelopment(p);
-    WaitForViewKey();
+    ground::WaitForViewKey();
     SetTextMode();
 }
 
@@ -60,12 +60,12 @@ void PrintPictures(const Program& p) {
 }  // namespace
 
 void AskToSwitchPrinterOn() {
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
 }
 
 void MainMenu(Program& p) {
-    ProgramBody body{pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
+    ground::ProgramBody body{pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
                      pc::cp("         für einen  'ANSCHNITT MIT SCHUH'"),
                      {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
                       "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
@@ -84,7 +84,7 @@ void MainMenu(Program& p) {
     body.ShowResults = [&] { ShowResults(p); };
     body.PrintPictures = [&] { PrintPictures(p); };
     body.PrintResults = [&] { PrintResults(p); };
-    RunProgramBody(p, body);
+    ground::RunProgramBody(p, body);
 }
 
 }  // namespace kerbo_4

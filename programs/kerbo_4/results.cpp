@@ -2,9 +2,9 @@
 #include <functional>
 #include <vector>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_4 {
 
@@ -51,7 +51,7 @@ Bytes OrderLine(const Program& p) { return pc::usingText(pc::cp("Auftrags-Nr.   
 
 void ValuePage(const Program& p) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     pc::printAt(2, 24, "***  ANSCHNITT MIT SCHUH  ***");
     pc::printAt(3, 24, "-----------------------------");
     std::vector<Bytes> lines = ValueLines(p);
@@ -64,11 +64,11 @@ void ValuePage(const Program& p) {
 
 // Lists points 0..last, 13 to a page (rows 8 to 20), a key between the pages.
 void TablePages(int last, const std::function<void()>& heading, int col, const std::function<Bytes(int)>& line) {
-    ListInPages(
+    ground::ListInPages(
         last, 8,
         [&] {
             pc::cls();
-            DrawHalfBlockFrame();
+            ground::DrawHalfBlockFrame();
             heading();
         },
         [&](int i, int row) { pc::printAt(row, col, line(i)); });

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/points.h"
 #include "pc.h"
 
@@ -53,8 +53,8 @@ struct Halves {
 };
 
 struct Program {
-    MenuState Menu;
-    OrderData Order;
+    ground::MenuState Menu;
+    ground::OrderData Order;
     // The dimensions as the form leaves them: A, B, D2 mean sizes, HU and HO less half a
     // thickness, D1 and LS as entered, ALPHA in radians.
     float LS = 0, A = 0, B = 0, D2 = 0, D1 = 0, R2 = 0, R1 = 0, T = 0, ALPHA = 0, HU = 0, HO = 0, VS = 0;

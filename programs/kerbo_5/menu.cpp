@@ -1,4 +1,4 @@
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 #include "kerbo_5/kerbo_5.h"
 #include "kerbo_5/pictures.h"
@@ -7,7 +7,7 @@
 namespace kerbo_5 {
 
 void MainMenu(Program& p) {
-    ProgramBody body;
+    ground::ProgramBody body;
     kerbo_2::UseHalvesMenu(body);
     body.Title1 = pc::cp("Programm zur Berechnung der Abwicklungsmaße eines Rohranschnittes");
     body.Title2 = "  als Ubergangssegment `rund auf eckig' ausgebildet   (2teilig)";
@@ -33,7 +33,7 @@ void MainMenu(Program& p) {
     body.ShowResults = [&] { ShowResults(p); };
     body.PrintResults = [&] { PrintResults(p); };
     body.PrintPictures = [&] { PrintPictures(p); };
-    RunProgramBody(p.Menu, body);
+    ground::RunProgramBody(p.Menu, body);
 }
 
 }  // namespace kerbo_5

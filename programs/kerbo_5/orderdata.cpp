@@ -2,14 +2,14 @@
 
 namespace kerbo_5 {
 
-void EnterOrderData(OrderData& Order, int16_t& Nav, float SmallestSize) {
-    OrderFormVariant variant;
+void EnterOrderData(ground::OrderData& Order, int16_t& Nav, float SmallestSize) {
+    ground::OrderFormVariant variant;
     variant.OrderNoWidth = 11;
     variant.EmptyThicknessEndsInput = false;
     variant.ThicknessRequired = true;
     variant.TellHeldThickness = true;
     pc::Bytes unused;  // the transition programs keep no input state in this form
-    ::EnterOrderData(Order, Nav, unused, SmallestSize, variant);
+    ground::EnterOrderData(Order, Nav, unused, SmallestSize, variant);
 }
 
 }  // namespace kerbo_5

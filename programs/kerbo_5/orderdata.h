@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 
 namespace kerbo_5 {
 
@@ -12,6 +12,6 @@ namespace kerbo_5 {
 // End, only with a thickness s in 0 < s <= 20 and, when SmallestSize > 0, below it: the smallest
 // outside size the thickness comes off (a thicker sheet leaves no mean size). Where it keeps the
 // thickness for that size or on End, a message beside the field says so until the field is left.
-void EnterOrderData(OrderData& Order, int16_t& Nav, float SmallestSize);
+void EnterOrderData(ground::OrderData& Order, int16_t& Nav, float SmallestSize);
 
 }  // namespace kerbo_5

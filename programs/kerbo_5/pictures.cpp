@@ -1,6 +1,6 @@
 #include "kerbo_5/pictures.h"
 
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/halfview.h"
 
 namespace kerbo_5 {
@@ -85,7 +85,7 @@ void DrawHalfForPrinter(const Program& p, int16_t Half) {
 }
 
 void PrintPictures(const Program& p) {
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     pc::screenMode(static_cast<int>(p.Menu.Display.GraphicsMode));
     kerbo_2::SendHalfPictures(EqualHalves(p) ? 1 : 2, [&](int16_t h) { DrawHalfForPrinter(p, h); });

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/results.h"
 #include "kerbo_2/segment_header.h"
 #include "shared.h"
@@ -66,7 +66,7 @@ Bytes InputText(const InputLine& l) {
 
 void NewPage() {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
 }
 
 // A cleared, framed page with the heading of half h's section.
@@ -92,7 +92,7 @@ struct Pager {
     // Prints the line and returns its row, for a second column beside it.
     int Line(int col, const Bytes& text, int firstRowOfPage) {
         if (row > 20) {
-            WaitForPageKey();
+            ground::WaitForPageKey();
             Begin(firstRowOfPage);
         }
         pc::printAt(row, col, text);
@@ -111,7 +111,7 @@ void ShowInputPage(const Program& p) {
     pc::printAt(3, 30, "*** EINGABEDATEN ***");
     const auto lines = InputLines(p, false);
     for (size_t i = 0; i < lines.size(); ++i) pc::printAt(5 + static_cast<int>(i), 18, "   " + InputText(lines[i]));
-    const OrderData& o = p.Order;
+    const ground::OrderData& o = p.Order;
     pc::printAt(20, 16,
                 pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(o.Thickness, 3) +
                                   " mm      Material :  \\         \\",
@@ -121,7 +121,7 @@ void ShowInputPage(const Program& p) {
 }
 
 void ShowCoordinates(const Program& p, int h) {
-    ListInPages(p.OutlineCount - 1, 8, SectionPage(h, [h] {
+    ground::ListInPages(p.OutlineCount - 1, 8, SectionPage(h, [h] {
                     pc::printAt(5, 20, pc::cp("*  Abwicklungskoord. der ") + pc::cp(ScreenNames[h]) + " *");
                     pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
                     pc::printAt(7, 24, Bytes(33, '='));
@@ -134,7 +134,7 @@ void ShowCoordinates(const Program& p, int h) {
 }
 
 void ShowCurve(const Program& p, int h) {
-    ListInPages(p.H.CurveCount[h] - 1, 9, SectionPage(h, [h] {
+    ground::ListInPages(p.H.CurveCount[h] - 1, 9, SectionPage(h, [h] {
                     pc::printAt(5, 14, pc::cp("* Kurvenpunktkoord. des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
                     pc::printAt(6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )");
                     pc::printAt(7, 23, "U-Koordinaten       V-Koordinaten");
@@ -246,10 +246,10 @@ void ShowResults(const Program& p) {
 
 void PrintResults(const Program& p) {
     const Model& m = p.M;
-    const OrderData& o = p.Order;
+    const ground::OrderData& o = p.Order;
     const Bytes rule(77, '-'), ff(1, static_cast<char>(p.Menu.FormFeed));
     auto line = [](const Bytes& t) { pc::lprintLine(t); };
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     pc::lprint("\x1b@");
 

@@ -1,4 +1,4 @@
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/checks.h"
 #include "kerbo_5/kerbo_5.h"
 #include "kerbo_5/orderdata.h"
@@ -7,7 +7,7 @@ namespace kerbo_5 {
 
 namespace {
 
-const FormField Fields[SystemFieldCount] = {
+const ground::FormField Fields[SystemFieldCount] = {
     {5, 34, 5, "Stutzenlänge          LS  : ......  mm", " 600", 48, 25},
     {6, 34, 5, "Maß (außen)            A  : ......  mm", " 552", 48, 25},
     {7, 34, 5, "Maß (außen)            B  : ......  mm", " 252", 48, 25},
@@ -20,10 +20,10 @@ const FormField Fields[SystemFieldCount] = {
     {16, 34, 5, "Achsversatz           VS  : ......  mm", " 0", 48, 25},
 };
 
-const FormText Heading[] = {{13, 16, "VERSATZANGABEN"}};
+const ground::FormText Heading[] = {{13, 16, "VERSATZANGABEN"}};
 
 // The message of a refused field stands at the message place of the field that opens next.
-const FormField& MessagePlace(int16_t f) { return Fields[f == AlphaField ? int16_t{D1Field} : f]; }
+const ground::FormField& MessagePlace(int16_t f) { return Fields[f == AlphaField ? int16_t{D1Field} : f]; }
 
 void Store(Program& p, int f, float value) {
     switch (f) {
@@ -44,7 +44,7 @@ void Store(Program& p, int f, float value) {
 bool Refused(const Program& p, int f, int& reopen) {
     const Refusal r = CheckSystemField(p, static_cast<int16_t>(f));
     if (!r.refused) return false;
-    if (r.message) ShowFieldMessage(MessagePlace(static_cast<int16_t>(f)), pc::cp(r.message));
+    if (r.message) ground::ShowFieldMessage(MessagePlace(static_cast<int16_t>(f)), pc::cp(r.message));
     reopen = r.Reopen;
     return true;
 }
@@ -54,10 +54,10 @@ bool Refused(const Program& p, int f, int& reopen) {
 void EnterSystemData(Program& p) {
     p.InputStateBeforeForm = p.Menu.InputState;
     SetTextMode();
-    FormPresets(Fields, p.FieldText);
+    ground::FormPresets(Fields, p.FieldText);
     p.Order.Thickness = " 2";
 
-    const FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
+    const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
                         Heading,
                         Fields,
                         false,
@@ -68,14 +68,14 @@ void EnterSystemData(Program& p) {
                         [&](int f) {
                             if (f == HOField) p.FieldText[HOField] = pc::numText(p.A - p.HU);
                         }};
-    const FormPageWalk pages[] = {{page, p.FieldText, VSField}};
+    const ground::FormPageWalk pages[] = {{page, p.FieldText, VSField}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
-        EnterOrderData(p.Order, nav, ThicknessLimit(p));
+        kerbo_5::EnterOrderData(p.Order, nav, ThicknessLimit(p));
         return nav == 1;
     };
     // K corrects the system data from LS on
-    if (WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == WalkEnd::End) {
+    if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == ground::WalkEnd::End) {
         // nothing of this input is kept, and the program starts as afresh
         const float PI = p.Menu.PI;
         p = Program{};
@@ -83,11 +83,11 @@ void EnterSystemData(Program& p) {
         p.Menu.PI = PI;
         InitDisplay(p.Menu.Display);
         p.Menu.FormFeed = 12;
-        p.Menu.InputState = state::NoInput;
+        p.Menu.InputState = ground::state::NoInput;
         return;
     }
     TakeOffThickness(p, pc::numValue(p.Order.Thickness));
-    p.Menu.InputState = state::InputCompleted;
+    p.Menu.InputState = ground::state::InputCompleted;
 }
 
 }  // namespace kerbo_5

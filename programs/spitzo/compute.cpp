@@ -1,4 +1,4 @@
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "spitzo/transition.h"
 
 namespace spitzo {
@@ -13,7 +13,7 @@ void AllocateResults(Transition& c) {
 
 void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
     pc::cls();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
     if (c.ArraysReady != 99) AllocateResults(c);
     UnfoldConeTransition(c, PI);

@@ -1,7 +1,7 @@
 // The two pages of the system data, then the order data and the question whether to correct them.
 #include <array>
 
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
 #include "spitzo/spitzo.h"
 
@@ -11,7 +11,7 @@ using pc::Bytes;
 
 namespace {
 
-const FormField Page1Fields[] = {
+const ground::FormField Page1Fields[] = {
     {8, 29, 6, "X-Koordinate    XP  :  ...... mm", " 600", 43, 25},
     {9, 29, 6, "Y-Koordinate    YP  :  ...... mm", " 100"},
     {10, 29, 6, "Z-Koordinate    ZP  :  ...... mm", " 0"},
@@ -19,7 +19,7 @@ const FormField Page1Fields[] = {
     {15, 34, 6, "Durchmesser (außen)  D2  :  ...... mm", " 401"},
     {16, 34, 3, "Teilung (8,12,..,96)  T  :  ...", " 24", 43, 37},
 };
-const FormText Page1Texts[] = {
+const ground::FormText Page1Texts[] = {
     {5, 4, "1. DEFINITION DER FLÄCHENMITTELPUNKTE DER 2. KREISFLÄCHE"},
     {6, 4, "   (Lage im globalen System)"},
     {12, 4, "2. FESTLEGUNG DER ANSCHLUSSDURCHMESSER"},
@@ -27,13 +27,13 @@ const FormText Page1Texts[] = {
 enum { XP_, YP_, ZP_, D1_, D2_, T_ };
 
 // The angles keep their texts between calls: no presets.
-const FormField Page2Fields[] = {
+const ground::FormField Page2Fields[] = {
     {9, 39, 5, "Drehung um die Y-Achse (PHI1) :  ..... Grad", ""},
     {10, 39, 5, "Drehung um die Z-Achse (PSI1) :  ..... Grad", ""},
     {14, 39, 5, "Drehung um die Y-Achse (PHI2) :  ..... Grad", ""},
     {15, 39, 5, "Drehung um die Z-Achse (PSI2) :  ..... Grad", ""},
 };
-const FormText Page2Texts[] = {
+const ground::FormText Page2Texts[] = {
     {5, 4, "3. MODIFIZIERUNG DER LOKALEN SYSTEME"},
     {7, 4, "   Kreisquerschnitt 1"},
     {12, 4, "   Kreisquerschnitt 2"},
@@ -41,8 +41,8 @@ const FormText Page2Texts[] = {
 
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
-FormPage Page1(Program& p) {
-    FormPage page;
+ground::FormPage Page1(Program& p) {
+    ground::FormPage page;
     page.Title = pc::cp(Title);
     page.Texts = Page1Texts;
     page.Fields = Page1Fields;
@@ -55,13 +55,13 @@ FormPage Page1(Program& p) {
         switch (f) {
             case XP_:
                 if (p.XP > 0) return false;
-                ShowFieldMessage(Page1Fields[XP_], "*** Fehler *** (X <= 0)");
+                ground::ShowFieldMessage(Page1Fields[XP_], "*** Fehler *** (X <= 0)");
                 return true;
             case D1_: return !(p.D1 > 0);
             case D2_: return !(p.D2 > 0 && p.D2 <= p.D1);
             case T_:
                 if (p.T % 4 == 0 && p.T >= 8 && p.T <= 96) return false;
-                ShowFieldMessage(Page1Fields[T_], "*** Fehler *** (Teilung 8,12,..,96)");
+                ground::ShowFieldMessage(Page1Fields[T_], "*** Fehler *** (Teilung 8,12,..,96)");
                 return true;
             default: return false;
         }
@@ -70,8 +70,8 @@ FormPage Page1(Program& p) {
 }
 
 // Angle holds the value last entered, which the check takes.
-FormPage Page2(Program& p, float& angle) {
-    FormPage page;
+ground::FormPage Page2(Program& p, float& angle) {
+    ground::FormPage page;
     page.Title = pc::cp(Title);
     page.Texts = Page2Texts;
     page.Fields = Page2Fields;
@@ -97,14 +97,15 @@ bool OrderDataLeftUp(Program& p) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputState = state::InputCompleted;
-    FormPresets(Page1Fields, std::span(p.FieldText, 6));
+    p.InputState = ground::state::InputCompleted;
+    ground::FormPresets(Page1Fields, std::span(p.FieldText, 6));
     p.Thickness = " 1";
     float angle = 0;
-    const FormPage page1 = Page1(p), page2 = Page2(p, angle);
-    const FormPageWalk pages[] = {{page1, std::span(p.FieldText, 6), T_}, {page2, std::span(p.FieldText + 6, 4), 3}};
-    if (WalkFormPages(pages, [&] { return OrderDataLeftUp(p); }, p.BackToLastField) == WalkEnd::End)
-        p.InputState = state::NoInput;
+    const ground::FormPage page1 = Page1(p), page2 = Page2(p, angle);
+    const ground::FormPageWalk pages[] = {{page1, std::span(p.FieldText, 6), T_},
+                                          {page2, std::span(p.FieldText + 6, 4), 3}};
+    if (ground::WalkFormPages(pages, [&] { return OrderDataLeftUp(p); }, p.BackToLastField) == ground::WalkEnd::End)
+        p.InputState = ground::state::NoInput;
     // from here on mean diameters
     const float s = pc::numValue(p.Thickness);
     p.D1 = p.D1 - s;

@@ -1,5 +1,5 @@
 // The result screens and the result printout.
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/cutlistings.h"
 #include "kerbo_2/results.h"
 #include "spitzo/spitzo.h"
@@ -78,7 +78,7 @@ void ShowResults(const Program& p) { kerbo_2::ShowResultSections(Lists(p), p.T, 
 
 void PrintResults(const Program& p) {
     // the program's run-error handler is already the one around the menu
-    AskPrinterOn();
+    ground::AskPrinterOn();
     pc::cls();
     pc::lprint("\x1b@");
     PrintInputBlock(p);

@@ -1,5 +1,5 @@
 // The program body: the menu texts and the hooks of the six choices.
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "kerbo_2/halvesmenu.h"
 #include "spitzo/spitzo.h"
 
@@ -11,7 +11,7 @@ void ClearProgramData(Program& p) {
 }
 
 void MainMenu(Program& p) {
-    ProgramBody b;
+    ground::ProgramBody b;
     kerbo_2::UseHalvesMenu(b);
     b.Title1 = kerbo_2::HalvesTitle1();
     b.Title2 = pc::cp("       konischen Rohrüberganges  (2teilig)");
@@ -28,7 +28,7 @@ void MainMenu(Program& p) {
     b.ShowResults = [&] { ShowResults(p); };
     b.PrintPictures = [&] { PrintPictures(p); };
     b.PrintResults = [&] { PrintResults(p); };
-    RunProgramBody(p, b);
+    ground::RunProgramBody(p, b);
 }
 
 }  // namespace spitzo

@@ -4,15 +4,15 @@
 
 #include <cstdint>
 
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/pictures.h"
 #include "pc.h"
 #include "spitzo/transition.h"
 
 namespace spitzo {
 
-struct Program : MenuState, OrderData, Transition {
+struct Program : ground::MenuState, ground::OrderData, Transition {
     kerbo_2::HalfPrintState Print;
 
     // the form's own state between calls: the texts of its ten fields (XP, YP, ZP, D1, D2, T,

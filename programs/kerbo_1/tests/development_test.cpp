@@ -33,7 +33,7 @@ TEST(Development, PresetsGiveTheKnownFigures) {
     EXPECT_NEAR(p.Y2[6], 400.0, 0.01);
     EXPECT_NEAR(p.Y2[18], 400.0, 0.01);
     float Min = 0, Max = 0;
-    kerbo_1::MinMax(p.Y2, 24, Min, Max);
+    ground::MinMax(p.Y2, 24, Min, Max);
     EXPECT_NEAR(Max, 400.0, 0.01);
     EXPECT_NEAR(Min, 79.40, 0.01);
     EXPECT_EQ(p.SheetSize, " 939* 400");
@@ -80,7 +80,7 @@ TEST(Development, MinMaxStartsFromFixedBounds) {
         t[2] = c.c;
         t[3] = 1e9f;  // beyond n: not looked at
         float Min = 0, Max = 0;
-        kerbo_1::MinMax(t, 2, Min, Max);
+        ground::MinMax(t, 2, Min, Max);
         EXPECT_EQ(Min, c.min) << c.a;
         EXPECT_EQ(Max, c.max) << c.a;
     }

@@ -5,7 +5,7 @@
 #include "kerbo_1/tests/fixture.h"
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 #include "tempfolder.h"
 #include "randomkeys.h"
 #include "testing.h"
@@ -170,7 +170,7 @@ TEST(Menu, ViewShowsThePictureInItsFrameUntilAKey) {
 
 TEST(Menu, RunErrorDisplayShowsTheNumber) {
     hl::reset();
-    hl::run([&] { OnRunError(pc::ErrFileNotFound); });
+    hl::run([&] { ground::OnRunError(pc::ErrFileNotFound); });
     EXPECT_EQ(hl::screen().text(12, 35, 13), "Fehler =  53 ");
     EXPECT_EQ(hl::beeps(), 1);
 }

@@ -33,7 +33,7 @@ TEST(Development, SteepBranchHasOrdinatesAboveTheAxis) {
     EXPECT_NEAR(p->A, 567.5, 0.05);
     EXPECT_EQ(p->BranchSize, " 939* 418");
     float lo = 0, hi = 0;
-    MinMax(p->BranchY, 26, lo, hi);
+    ground::MinMax(p->BranchY, 26, lo, hi);
     EXPECT_LT(lo, 0);
 }
 
@@ -234,7 +234,7 @@ TEST(Development, MinMaxStartsFromFixedBounds) {
     } cases[] = {{&high, 3, 30000, 40000}, {&low, 3, -40000, -30000}, {&mixed, 2, -7, 12}};
     for (const Case& c : cases) {
         float mn = 1, mx = 1;
-        MinMax(*c.t, c.n, mn, mx);
+        ground::MinMax(*c.t, c.n, mn, mx);
         EXPECT_EQ(mn, c.min);
         EXPECT_EQ(mx, c.max);
     }

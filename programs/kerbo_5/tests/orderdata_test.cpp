@@ -11,7 +11,7 @@ namespace key = pc::key;
 using pc::Bytes;
 
 struct FormRun {
-    OrderData order{"1234/89", "", " 2", "1", ""};
+    ground::OrderData order{"1234/89", "", " 2", "1", ""};
     int16_t Nav = 0;
     bool returned = false;
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "tempfolder.h"
 
 namespace hl = pc::headless;
@@ -37,7 +37,7 @@ TEST(Skeleton, MenuEntriesOnEverySecondRowAndNothingElse) {
         hl::reset();
         hl::run([&] {
             FillScreen();
-            DrawMainMenu("Title one", "Title two", entries, c.firstRow, c.ruleRow);
+            ground::DrawMainMenu("Title one", "Title two", entries, c.firstRow, c.ruleRow);
         });
         auto s = hl::screen();
         EXPECT_EQ(s.at(1, 2), 222);
@@ -81,7 +81,7 @@ TEST(Skeleton, MenuChoiceIsThePlaceOfTheKeyEchoedAsANumber) {
         int choice = -1;
         hl::reset();
         hl::keys(c.key);
-        hl::run([&] { choice = ReadMenuChoice(17, c.prompt, c.keys, c.echoCol); });
+        hl::run([&] { choice = ground::ReadMenuChoice(17, c.prompt, c.keys, c.echoCol); });
         EXPECT_EQ(choice, c.choice);
         ASSERT_EQ(hl::waits().size(), 1u);
         EXPECT_EQ(hl::waits()[0].cursorRow, 17);
@@ -106,7 +106,7 @@ TEST(Skeleton, ClearingQuestionTakesOnlyItsKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         bool clear = !c.clear;
-        auto r = RunOnKeys(c.keys, [&] { clear = AskClearSystemData(); });
+        auto r = RunOnKeys(c.keys, [&] { clear = ground::AskClearSystemData(); });
         EXPECT_TRUE(r.returned);
         EXPECT_EQ(clear, c.clear);
         const auto& w = hl::waits().front();
@@ -129,7 +129,7 @@ TEST(Skeleton, CorrectionQuestionTakesOnlyItsKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         bool mainMenu = !c.mainMenu;
-        auto r = RunOnKeys(c.keys, [&] { mainMenu = AskMainMenuOrCorrect(); });
+        auto r = RunOnKeys(c.keys, [&] { mainMenu = ground::AskMainMenuOrCorrect(); });
         EXPECT_TRUE(r.returned);
         EXPECT_EQ(mainMenu, c.mainMenu);
         auto s = hl::screen();
@@ -153,7 +153,7 @@ TEST(Skeleton, ListInPagesBreaksAfterRow20) {
         bool pageStarted = false;
         int lastRow = 0;
         auto r = RunOnKeys(Bytes(c.firstOfPage.size() - 1, ' '), [&] {
-            ListInPages(
+            ground::ListInPages(
                 c.last, c.firstRow, [&] { pageStarted = true; },
                 [&](int i, int row) {
                     if (pageStarted) firstOfPage.push_back(i);
@@ -178,9 +178,9 @@ TEST(Skeleton, KeyWaitsTakeOneKey) {
         Bytes text;
         bool cleared;
     } cases[] = {
-        {"printer", AskPrinterOn, 12, 22, " **** Drucker einschalten ****", true},
-        {"view", WaitForViewKey, 24, 30, "Bitte Taste druecken !", false},
-        {"page", WaitForPageKey, 23, 30, pc::cp("Bitte Taste drücken !"), false},
+        {"printer", ground::AskPrinterOn, 12, 22, " **** Drucker einschalten ****", true},
+        {"view", ground::WaitForViewKey, 24, 30, "Bitte Taste druecken !", false},
+        {"page", ground::WaitForPageKey, 23, 30, pc::cp("Bitte Taste drücken !"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +210,7 @@ TEST(Skeleton, StartProgramSetsUpOnlyWhenItFails) {
         hl::setProgramFolder(*c.folder ? empty.str() : "");
         auto r = hl::run([&] {
             try {
-                StartProgramOrSetUp("lenkpult", [&] { ++setUps; });
+                ground::StartProgramOrSetUp("lenkpult", [&] { ++setUps; });
             } catch (const pc::RunError& e) {
                 error = e.number;
             }
@@ -240,7 +240,7 @@ TEST(Skeleton, MainMenuFrameStartsOnceAndGoesOnAfterRunErrors) {
         hl::reset();
         hl::keys(c.keys);
         auto r = hl::run([&] {
-            RunMainMenu(
+            ground::RunMainMenu(
                 [&] {
                     ++startUps;
                     if (c.keys[0] == 's') {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless.h"
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 
 namespace hl = pc::headless;
 namespace key = pc::key;
@@ -14,7 +14,7 @@ struct Form {
     int16_t Nav = 0;
     Bytes InputState = "0", NrText;
     float SmallestDiameter = 0;
-    OrderFormVariant variant;
+    ground::OrderFormVariant variant;
 };
 
 hl::Result RunForm(Form& f, const Bytes& keys) {
@@ -22,8 +22,8 @@ hl::Result RunForm(Form& f, const Bytes& keys) {
     hl::setDataFolder(KORVELIN_BIN_DIR);
     hl::keys(keys);
     return hl::run([&] {
-        OrderData order{f.OrderNo, f.Material, f.Thickness, f.Quantity, f.NrText};
-        EnterOrderData(order, f.Nav, f.InputState, f.SmallestDiameter, f.variant);
+        ground::OrderData order{f.OrderNo, f.Material, f.Thickness, f.Quantity, f.NrText};
+        ground::EnterOrderData(order, f.Nav, f.InputState, f.SmallestDiameter, f.variant);
         f.OrderNo = order.OrderNo, f.Material = order.Material, f.Thickness = order.Thickness;
         f.Quantity = order.Quantity, f.NrText = order.NrText;
     });

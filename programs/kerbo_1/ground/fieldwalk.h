@@ -9,6 +9,8 @@
 
 #include "pc.h"
 
+namespace ground {
+
 // One numeric field. The value text stands at (Row, Col); the editable places start one column
 // further right, behind the blank prompt.
 struct FormField {
@@ -75,3 +77,5 @@ WalkEnd WalkFormPages(std::span<const FormPageWalk> Pages, const std::function<b
 
 // Text at the message place of the field.
 void ShowFieldMessage(const FormField& Field, const pc::Bytes& Text);
+
+}  // namespace ground

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "headless.h"
-#include "kerbo_1/menustate.h"
-#include "kerbo_1/orderdata.h"
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/menustate.h"
+#include "kerbo_1/ground/orderdata.h"
+#include "kerbo_1/ground/programbody.h"
 #include "testing.h"
 
 namespace key = pc::key;
@@ -22,7 +22,7 @@ const Bytes End = key::End;
 // shows. The computation fails on an input ending in "f" and raises a run-time error on one ending
 // in "x". Choices 2 to 5 take one key each, "r" raising a run-time error; the view waits in
 // graphics mode.
-struct Stub : MenuState, OrderData {};
+struct Stub : ground::MenuState, ground::OrderData {};
 
 struct Options {
     bool clearingQuestion = true;
@@ -49,7 +49,7 @@ void TakeKeyOrRaise() {
 BodyRun RunBody(const Bytes& keys, const Options& o = {}, bool programsThere = true) {
     BodyRun r;
     auto log = [&](const char* hook) { r.log += (r.log.empty() ? "" : " ") + std::string(hook); };
-    ProgramBody b{"Stub title one", "Stub title two",
+    ground::ProgramBody b{"Stub title one", "Stub title two",
                   {"Entry 1", "Entry 2", "Entry 3", "Entry 4", "Entry 5", "Entry 6"}};
     if (o.halvesPlaces) {
         b.FirstEntryRow = 8, b.RuleRow = 19, b.PromptRow = 21, b.EchoCol = 55, b.TitleCol = 8;
@@ -68,11 +68,11 @@ BodyRun RunBody(const Bytes& keys, const Options& o = {}, bool programsThere = t
     if (o.setUpHook) b.SetUp = [&] { log("setup"); };
     b.EnterSystemData = [&] {
         log("form");
-        r.p.InputState = state::InputCompleted;
+        r.p.InputState = ground::state::InputCompleted;
         pc::cls();
         const Bytes k = pc::waitKey();
         if (k == key::End) {
-            r.p.InputState = state::NoInput;
+            r.p.InputState = ground::state::NoInput;
             return;
         }
         if (k == "r") pc::raise(pc::ErrDivisionByZero);
@@ -102,7 +102,7 @@ BodyRun RunBody(const Bytes& keys, const Options& o = {}, bool programsThere = t
         log("printResults");
         TakeKeyOrRaise();
     };
-    const auto body = [&] { RunProgramBody(r.p, b); };
+    const auto body = [&] { ground::RunProgramBody(r.p, b); };
     r.result = programsThere ? kit::RunFresh(keys, false, body) : kit::RunWithoutPrograms(keys, body);
     return r;
 }
@@ -142,7 +142,7 @@ TEST(ProgramBody, StartUpShowsTheBannerSetsUpAndDrawsTheMenuAtItsPlaces) {
         ASSERT_EQ(hl::waits().size(), 1u);
         const auto& menu = hl::waits().front();
         ExpectSetUp(r.p);
-        EXPECT_EQ(r.p.InputState, state::NoInput);
+        EXPECT_EQ(r.p.InputState, ground::state::NoInput);
         EXPECT_EQ(r.p.ResultsReady, "");
         const int first = halves ? 8 : 7, rule = halves ? 19 : 18;
         EXPECT_EQ(menu.mode, 0);
@@ -194,7 +194,7 @@ TEST(ProgramBody, WaysThroughANewComputation) {
         auto r = RunBody(c.keys);
         EXPECT_TRUE(r.result.scriptExhausted);
         EXPECT_EQ(r.log, c.log);
-        EXPECT_EQ(r.p.ResultsReady, c.ready ? state::ResultsReady : "");
+        EXPECT_EQ(r.p.ResultsReady, c.ready ? ground::state::ResultsReady : "");
         EXPECT_EQ(r.p.InputState, c.input);
         EXPECT_EQ(r.p.OrderNo, c.order);
         EXPECT_EQ(Questions(), c.questions);
@@ -266,7 +266,7 @@ TEST(ProgramBody, ViewsAndPrintoutsOnceResultsExist) {
         auto r = RunBody("1a" + c.keys, o);
         EXPECT_TRUE(r.result.scriptExhausted);
         EXPECT_EQ(r.log, "setup form compute " + c.log);
-        EXPECT_EQ(r.p.ResultsReady, state::ResultsReady);
+        EXPECT_EQ(r.p.ResultsReady, ground::state::ResultsReady);
         EXPECT_EQ(hl::screen().mode, c.mode);
         ExpectMenu(r);
     }
@@ -305,7 +305,7 @@ TEST(ProgramBody, OptionsOfANewComputation) {
         auto r = RunBody(c.keys, c.options);
         EXPECT_TRUE(r.result.scriptExhausted);
         EXPECT_EQ(r.log, c.log);
-        EXPECT_EQ(r.p.ResultsReady, state::ResultsReady);
+        EXPECT_EQ(r.p.ResultsReady, ground::state::ResultsReady);
         EXPECT_EQ(r.p.OrderNo, c.order);
         EXPECT_EQ(Questions(), c.questions);
         EXPECT_EQ(hl::screen().mode, c.mode);

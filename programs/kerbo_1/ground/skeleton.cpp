@@ -1,11 +1,10 @@
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 
-#include <cmath>
-#include <limits>
-
-#include "kerbo_1/frames.h"
-#include "kerbo_1/menustate.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/menustate.h"
 #include "shared.h"
+
+namespace ground {
 
 void DrawMainMenu(const Bytes& Title1, const Bytes& Title2, const std::vector<Bytes>& Entries, int FirstEntryRow,
                   int RuleRow, int TitleCol) {
@@ -115,7 +114,4 @@ void RunMainMenu(const std::function<void()>& StartUp, const std::function<void(
     }
 }
 
-bool OffsetBeyondLimit(float VS, float D1, float D2) {
-    const float rounding = std::numeric_limits<float>::epsilon() * (std::fabs(D1) + std::fabs(D2) + std::fabs(VS));
-    return std::fabs(VS) > (D1 - D2) / 2 + rounding;
-}
+}  // namespace ground

@@ -2,27 +2,33 @@
 // menu read as one key, the new computation (clearing question, input forms, computation), the
 // views and printouts once results exist, and the way out to the program menu.
 //
-// How a program is made on this ground:
-// - Its one struct embeds MenuState (kerbo_1/menustate.h) and OrderData (kerbo_1/orderdata.h),
-//   beside its own input, results and the value texts of its form fields.
-// - Its system-data form is a FormPage per page over a table of FormField (kerbo_1/fieldwalk.h),
-//   with the Store and Refused hooks (and Opening where a field sets its text afresh). The pages,
-//   the order data (EnterOrderData with its OrderData, or a variant's wrapper) and the K/H
-//   question run through WalkFormPages; a form whose flow differs walks single pages with
-//   WalkFormPage and asks AskMainMenuOrCorrect (kerbo_1/skeleton.h) itself.
+// How a program is made on this ground. The ground lives in programs/kerbo_1/ground/, in
+// namespace ground, built as the one library kerbo_1_ground; a program names each of its types
+// and routines with ground:: where it uses them.
+// - Its one struct embeds ground::MenuState (kerbo_1/ground/menustate.h) and ground::OrderData
+//   (kerbo_1/ground/orderdata.h), beside its own input, results and the value texts of its form
+//   fields.
+// - Its system-data form is a FormPage per page over a table of FormField
+//   (kerbo_1/ground/fieldwalk.h), with the Store and Refused hooks (and Opening where a field sets
+//   its text afresh). The pages, the order data (ground::EnterOrderData with its OrderData, or a
+//   variant's wrapper such as kerbo_5::EnterOrderData, always named with its namespace) and the
+//   K/H question run through WalkFormPages; a form whose flow differs walks single pages with
+//   WalkFormPage and asks AskMainMenuOrCorrect (kerbo_1/ground/skeleton.h) itself.
 // - Its MainMenu fills a ProgramBody: the menu texts and places (the two-half programs take them
 //   from UseHalvesMenu, kerbo_2/halvesmenu.h), pi, the program menu's file name, the clearing hook
 //   and the hooks of the choices (the form, the computation, the views, the result screens and
 //   the two printouts), and hands it to RunProgramBody with its MenuState.
-// - It links kerbo_1_skeleton (body, walker, menu and prompts), kerbo_1_orderdata and
-//   kerbo_1_frames, plus the libraries of the pieces it reuses from the other programs.
+// - It links kerbo_1_ground (body, walker, menu and prompts, order data, frames and MinMax), plus
+//   the libraries of the pieces it reuses from the other programs.
 #pragma once
 
 #include <array>
 #include <functional>
 
-#include "kerbo_1/menustate.h"
+#include "kerbo_1/ground/menustate.h"
 #include "pc.h"
+
+namespace ground {
 
 struct ProgramBody {
     pc::Bytes Title1, Title2;           // the menu's title lines
@@ -49,3 +55,5 @@ void OnRunError(int errorNumber);
 // The banner once, then the menu over and over; a run-time error goes to OnRunError and the menu
 // comes again.
 [[noreturn]] void RunProgramBody(MenuState& State, const ProgramBody& Body);
+
+}  // namespace ground

@@ -1,10 +1,12 @@
-#include "kerbo_1/orderdata.h"
+#include "kerbo_1/ground/orderdata.h"
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/menustate.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/menustate.h"
 #include "shared.h"
 
 using pc::Bytes;
+
+namespace ground {
 
 namespace {
 
@@ -98,3 +100,5 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
         }
     }
 }
+
+}  // namespace ground

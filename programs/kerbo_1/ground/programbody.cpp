@@ -1,9 +1,11 @@
-#include "kerbo_1/programbody.h"
+#include "kerbo_1/ground/programbody.h"
 
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "shared.h"
 
 using pc::Bytes;
+
+namespace ground {
 
 namespace {
 
@@ -76,3 +78,5 @@ void OnRunError(int errorNumber) { ShowRunError(errorNumber); }
 void RunProgramBody(MenuState& s, const ProgramBody& b) {
     RunMainMenu([&] { StartUp(s, b); }, [&] { MenuRound(s, b); }, OnRunError);
 }
+
+}  // namespace ground

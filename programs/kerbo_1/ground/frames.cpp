@@ -1,6 +1,8 @@
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 
 using pc::Bytes;
+
+namespace ground {
 
 void DrawHalfBlockFrame() {
     pc::printAt(1, 2, Bytes(76, '\xdf'));
@@ -23,3 +25,5 @@ void ShowTitleBox(const Bytes& Title) {
     // the last row is printed without a line end so that the screen does not scroll
     pc::printAt(24, 1, "\xc0" + Bytes(78, '\xc4') + "\xd9");
 }
+
+}  // namespace ground

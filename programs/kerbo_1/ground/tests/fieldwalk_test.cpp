@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "headless.h"
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 #include "keyscript.h"
 
 namespace hl = pc::headless;
@@ -19,39 +19,39 @@ const Bytes Enter = key::Enter;
 Bytes Type(const Bytes& value) { return key::Home + value + Enter; }
 
 // Three fields: A refuses 0 with a message, C refuses 9 by reopening A, B has no check.
-const FormField Fields[] = {
+const ground::FormField Fields[] = {
     {5, 20, 4, "A : ....", " 1", 40, 10},
     {6, 20, 4, "B : ....", " 2"},
     {8, 20, 4, "C : ....", " 3"},
 };
-const FormText Heading[] = {{4, 3, "HEADING"}};
+const ground::FormText Heading[] = {{4, 3, "HEADING"}};
 
 struct Walk {
     std::array<Bytes, 3> texts;
     std::array<float, 3> values{};
     std::vector<int> opened;  // every field as it is opened, in order
-    WalkEnd end = WalkEnd::Accepted;
+    ground::WalkEnd end = ground::WalkEnd::Accepted;
     hl::Result result;
 };
 
 Walk RunWalk(const Bytes& keys, int first = 0, bool upLeaves = false, bool cut = false) {
     Walk w;
-    FormPresets(Fields, w.texts);
-    const FormPage page{"TITLE",
+    ground::FormPresets(Fields, w.texts);
+    const ground::FormPage page{"TITLE",
                         Heading,
                         Fields,
                         upLeaves,
                         cut,
                         [&](int f, float v) { w.values[static_cast<size_t>(f)] = v; },
                         [&](int f, int& reopen) {
-                            if (f == 0 && w.values[0] == 0) return ShowFieldMessage(Fields[0], "bad A"), true;
+                            if (f == 0 && w.values[0] == 0) return ground::ShowFieldMessage(Fields[0], "bad A"), true;
                             if (f == 2 && w.values[2] == 9) return reopen = 0, true;
                             return false;
                         },
                         [&](int f) { w.opened.push_back(f); }};
     hl::reset();
     hl::keys(keys);
-    w.result = hl::run([&] { w.end = WalkFormPage(page, w.texts, first); });
+    w.result = hl::run([&] { w.end = ground::WalkFormPage(page, w.texts, first); });
     return w;
 }
 
@@ -63,23 +63,23 @@ TEST(FieldWalk, WaysThroughAPage) {
         Bytes keys;
         int first;
         bool upLeaves;
-        WalkEnd end;
+        ground::WalkEnd end;
         std::vector<int> opened;
     } cases[] = {
-        {"Enter through", Times(3, Enter), 0, false, WalkEnd::Accepted, {0, 1, 2}},
-        {"Down goes on as Enter", Times(3, key::Down), 0, false, WalkEnd::Accepted, {0, 1, 2}},
-        {"Up on the first field stays", key::Up + Times(3, Enter), 0, false, WalkEnd::Accepted, {0, 0, 1, 2}},
-        {"Up on the first field leaves the page", key::Up, 0, true, WalkEnd::Up, {0}},
-        {"Up on a later field goes back", Enter + key::Up + Times(3, Enter), 0, true, WalkEnd::Accepted,
+        {"Enter through", Times(3, Enter), 0, false, ground::WalkEnd::Accepted, {0, 1, 2}},
+        {"Down goes on as Enter", Times(3, key::Down), 0, false, ground::WalkEnd::Accepted, {0, 1, 2}},
+        {"Up on the first field stays", key::Up + Times(3, Enter), 0, false, ground::WalkEnd::Accepted, {0, 0, 1, 2}},
+        {"Up on the first field leaves the page", key::Up, 0, true, ground::WalkEnd::Up, {0}},
+        {"Up on a later field goes back", Enter + key::Up + Times(3, Enter), 0, true, ground::WalkEnd::Accepted,
          {0, 1, 0, 1, 2}},
-        {"refused value reopens its field", Type("0") + Type("5") + Enter + Enter, 0, false, WalkEnd::Accepted,
+        {"refused value reopens its field", Type("0") + Type("5") + Enter + Enter, 0, false, ground::WalkEnd::Accepted,
          {0, 0, 1, 2}},
-        {"Up leaves a refused value unchecked", key::Home + "0" + key::Up, 0, true, WalkEnd::Up, {0}},
-        {"End leaves unchecked", key::Home + "0" + key::End, 0, false, WalkEnd::End, {0}},
-        {"End on a later field", Enter + key::End, 0, false, WalkEnd::End, {0, 1}},
+        {"Up leaves a refused value unchecked", key::Home + "0" + key::Up, 0, true, ground::WalkEnd::Up, {0}},
+        {"End leaves unchecked", key::Home + "0" + key::End, 0, false, ground::WalkEnd::End, {0}},
+        {"End on a later field", Enter + key::End, 0, false, ground::WalkEnd::End, {0, 1}},
         {"a check reopens another field", Enter + Enter + Type("9") + Enter + Enter + Type("4"), 0, false,
-         WalkEnd::Accepted, {0, 1, 2, 0, 1, 2}},
-        {"the walk starts at First", Enter, 2, false, WalkEnd::Accepted, {2}},
+         ground::WalkEnd::Accepted, {0, 1, 2, 0, 1, 2}},
+        {"the walk starts at First", Enter, 2, false, ground::WalkEnd::Accepted, {2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,7 +92,7 @@ TEST(FieldWalk, WaysThroughAPage) {
 
 TEST(FieldWalk, ValuesAreStoredWhateverKeyLeavesTheField) {
     Walk w = RunWalk(Type("12") + key::Home + "34" + key::Up + Enter + key::Home + "56" + key::End);
-    EXPECT_EQ(w.end, WalkEnd::End);
+    EXPECT_EQ(w.end, ground::WalkEnd::End);
     EXPECT_FLOAT_EQ(w.values[0], 12);
     EXPECT_FLOAT_EQ(w.values[1], 56);
     EXPECT_EQ(w.texts[0], " 12");
@@ -123,10 +123,10 @@ TEST(FieldWalk, LongTextsAreCutOnlyWhereThePageSaysSo) {
     } cases[] = {{false, " 123456"}, {true, " 1234  "}};
     for (const auto& c : cases) {
         std::array<Bytes, 3> texts{" 1", " 123456", " 3"};
-        const FormPage page{"TITLE", {}, Fields, false, c.cut, {}, {}, {}};
+        const ground::FormPage page{"TITLE", {}, Fields, false, c.cut, {}, {}, {}};
         hl::reset();
         hl::keys(key::End);
-        hl::run([&] { WalkFormPage(page, texts); });
+        hl::run([&] { ground::WalkFormPage(page, texts); });
         EXPECT_EQ(hl::waits().front().text(6, 20, 7), c.shown) << c.cut;
         EXPECT_EQ(texts[1], " 123456") << c.cut;  // only the view is cut
     }
@@ -138,24 +138,24 @@ namespace {
 // the case gives; the log holds every field opened ("A0") and every run of the order data ("O").
 struct Flow {
     std::vector<std::string> log;
-    WalkEnd end = WalkEnd::Accepted;
+    ground::WalkEnd end = ground::WalkEnd::Accepted;
     int16_t backToLastField = 0;
     hl::Result result;
 };
 
-const FormField BFields[] = {{10, 20, 4, "D : ....", " 4"}};
+const ground::FormField BFields[] = {{10, 20, 4, "D : ....", " 4"}};
 
 Flow RunFlow(const Bytes& keys, std::vector<bool> orderLeftUp, bool correctFromFirstPage = false) {
     Flow w;
     std::array<Bytes, 3> textsA;
     std::array<Bytes, 1> textsB;
-    FormPresets(Fields, textsA);
-    FormPresets(BFields, textsB);
-    FormPage a{"A", {}, Fields};
+    ground::FormPresets(Fields, textsA);
+    ground::FormPresets(BFields, textsB);
+    ground::FormPage a{"A", {}, Fields};
     a.Opening = [&](int f) { w.log.push_back("A" + std::to_string(f)); };
-    FormPage b{"B", {}, BFields, true};
+    ground::FormPage b{"B", {}, BFields, true};
     b.Opening = [&](int f) { w.log.push_back("B" + std::to_string(f)); };
-    const FormPageWalk pages[] = {{a, textsA, 2}, {b, textsB, 0}};
+    const ground::FormPageWalk pages[] = {{a, textsA, 2}, {b, textsB, 0}};
     size_t orders = 0;
     const auto orderData = [&] {
         w.log.push_back("O");
@@ -163,7 +163,8 @@ Flow RunFlow(const Bytes& keys, std::vector<bool> orderLeftUp, bool correctFromF
     };
     hl::reset();
     hl::keys(keys);
-    w.result = hl::run([&] { w.end = WalkFormPages(pages, orderData, w.backToLastField, correctFromFirstPage); });
+    w.result =
+        hl::run([&] { w.end = ground::WalkFormPages(pages, orderData, w.backToLastField, correctFromFirstPage); });
     return w;
 }
 
@@ -176,19 +177,21 @@ TEST(FieldWalk, PagesThenOrderDataThenTheQuestion) {
         Bytes keys;
         std::vector<bool> orderLeftUp;  // per run of the order data
         bool correctFromFirstPage;
-        WalkEnd end;
+        ground::WalkEnd end;
         std::vector<std::string> log;
     } cases[] = {
-        {"straight through", ThroughA + Enter + "H", {}, false, WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O"}},
+        {"straight through", ThroughA + Enter + "H", {}, false, ground::WalkEnd::Accepted,
+         {"A0", "A1", "A2", "B0", "O"}},
         {"Up on a later page opens the one before at its resume field", ThroughA + key::Up + Enter + Enter + "h", {},
-         false, WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "A2", "B0", "O"}},
+         false, ground::WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "A2", "B0", "O"}},
         {"Up out of the order data opens the last page", ThroughA + Enter + Enter + "H", {true}, false,
-         WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O", "B0", "O"}},
-        {"K takes the order data again", ThroughA + Enter + "xK" + "H", {}, false, WalkEnd::Accepted,
+         ground::WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O", "B0", "O"}},
+        {"K takes the order data again", ThroughA + Enter + "xK" + "H", {}, false, ground::WalkEnd::Accepted,
          {"A0", "A1", "A2", "B0", "O", "O"}},
         {"K corrects from the first page", ThroughA + Enter + "k" + ThroughA + Enter + "H", {}, true,
-         WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O", "A0", "A1", "A2", "B0", "O"}},
-        {"End on a later page ends the form", ThroughA + key::End, {}, false, WalkEnd::End, {"A0", "A1", "A2", "B0"}},
+         ground::WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O", "A0", "A1", "A2", "B0", "O"}},
+        {"End on a later page ends the form", ThroughA + key::End, {}, false, ground::WalkEnd::End,
+         {"A0", "A1", "A2", "B0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,5 +3,9 @@
 
 #include "pc.h"
 
+namespace ground {
+
 void DrawHalfBlockFrame();
 void ShowTitleBox(const pc::Bytes& Title);
+
+}  // namespace ground

@@ -1,10 +1,12 @@
-#include "kerbo_1/fieldwalk.h"
+#include "kerbo_1/ground/fieldwalk.h"
 
-#include "kerbo_1/frames.h"
-#include "kerbo_1/skeleton.h"
+#include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/skeleton.h"
 #include "shared.h"
 
 using pc::Bytes;
+
+namespace ground {
 
 namespace {
 
@@ -90,3 +92,5 @@ WalkEnd WalkFormPage(const FormPage& Page, std::span<Bytes> Texts, int First) {
     }
     return WalkEnd::Accepted;
 }
+
+}  // namespace ground

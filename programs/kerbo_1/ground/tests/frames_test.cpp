@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "kerbo_1/frames.h"
+#include "kerbo_1/ground/frames.h"
 #include "headless.h"
 
 namespace hl = pc::headless;
 
 TEST(Frames, HalfBlockFrameCornersAndFreeCells) {
     hl::reset();
-    DrawHalfBlockFrame();
+    ground::DrawHalfBlockFrame();
     auto s = hl::screen();
     EXPECT_EQ(s.at(1, 2), 222);
     EXPECT_EQ(s.at(24, 2), 222);
@@ -30,7 +30,7 @@ TEST(Frames, TitleBoxCentresHalvesToEven) {
     } cases[] = {{45, 18}, {47, 16}, {78, 1}, {1, 40}};
     for (auto c : cases) {
         hl::reset();
-        ShowTitleBox(pc::Bytes(c.length, 'T'));
+        ground::ShowTitleBox(pc::Bytes(c.length, 'T'));
         auto s = hl::screen();
         EXPECT_EQ(s.at(2, c.column), 'T') << c.length;
         EXPECT_NE(s.at(2, c.column - 1 < 2 ? 2 : c.column - 1), c.column > 2 ? 'T' : 0) << c.length;

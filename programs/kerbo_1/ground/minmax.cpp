@@ -1,4 +1,6 @@
-#include "kerbo_1/minmax.h"
+#include "kerbo_1/ground/minmax.h"
+
+namespace ground {
 
 void MinMax(const std::array<float, 121>& table, int n, float& Min, float& Max) {
     Min = 30000;
@@ -8,3 +10,5 @@ void MinMax(const std::array<float, 121>& table, int n, float& Min, float& Max) 
         if (table[i] > Max) Max = table[i];
     }
 }
+
+}  // namespace ground

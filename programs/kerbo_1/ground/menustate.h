@@ -6,6 +6,8 @@
 #include "pc.h"
 #include "shared.h"
 
+namespace ground {
+
 // The input state and the results flag are texts, as the forms and menus compare them.
 namespace state {
 inline const pc::Bytes NoInput = pc::Bytes("77");        // no usable input
@@ -20,3 +22,5 @@ struct MenuState {
     pc::Bytes InputState;    // state::NoInput or state::InputCompleted
     pc::Bytes ResultsReady;  // state::ResultsReady once a computation exists
 };
+
+}  // namespace ground

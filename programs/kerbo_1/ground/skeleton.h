@@ -6,6 +6,8 @@
 
 #include "pc.h"
 
+namespace ground {
+
 // Clears the screen and draws the framed menu: the two title lines at column TitleCol of rows 2
 // and 3, the rule under them, the entries at column 22 on every second row from FirstEntryRow, and
 // the short rule at RuleRow.
@@ -50,7 +52,4 @@ void ListInPages(int Last, int FirstRow, const std::function<void()>& NewPage,
 [[noreturn]] void RunMainMenu(const std::function<void()>& StartUp, const std::function<void()>& Menu,
                               const std::function<void(int)>& OnRunError);
 
-// The branch's offset |VS| beyond (D1 - D2) / 2, the most a round branch may stand off the main
-// pipe's axis. A VS typed as exactly that limit passes, although the limit may come out a little
-// below it from the rounding of the typed values.
-bool OffsetBeyondLimit(float VS, float D1, float D2);
+}  // namespace ground

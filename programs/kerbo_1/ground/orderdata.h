@@ -6,6 +6,8 @@
 
 #include "pc.h"
 
+namespace ground {
+
 // The order data as every program keeps them; NrText is the material number last typed, kept
 // between calls of the form.
 struct OrderData {
@@ -29,3 +31,5 @@ struct OrderFormVariant {
 // thickness as large as that diameter.
 void EnterOrderData(OrderData& Order, int16_t& Nav, pc::Bytes& InputState, float SmallestDiameter,
                     const OrderFormVariant& variant = {});
+
+}  // namespace ground
