@@ -2,7 +2,7 @@
 
 #include "fugal_1/results.h"
 #include "kerbo_1/ground/skeleton.h"
-#include "kerbo_2/results.h"
+#include "kerbo_2/halfresults.h"
 
 namespace fugal_1 {
 

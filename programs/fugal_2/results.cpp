@@ -4,7 +4,7 @@
 
 #include "kerbo_1/ground/frames.h"
 #include "kerbo_1/ground/skeleton.h"
-#include "kerbo_2/results.h"
+#include "kerbo_2/halfresults.h"
 #include "kerbo_2/segment_header.h"
 
 namespace fugal_2 {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "kerbo_2/branchcut.h"
-#include "kerbo_2/sysform.h"
+#include "kerbo_2/cutform.h"
 #include "pc.h"
 
 namespace kerbo_2 {

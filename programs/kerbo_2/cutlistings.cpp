@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_2/results.h"
+#include "kerbo_2/halfresults.h"
 #include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_2 {

@@ -1,7 +1,7 @@
 // The input pages of the result screens and of the printout.
 #include "kerbo_2/cutlistings.h"
 #include "kerbo_2/kerbo_2.h"
-#include "kerbo_2/results.h"
+#include "kerbo_2/halfresults.h"
 
 namespace kerbo_2 {
 

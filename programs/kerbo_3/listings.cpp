@@ -1,7 +1,7 @@
 // The result screens, the result printout and the picture printout.
 #include "kerbo_2/cutlistings.h"
 #include "kerbo_3/kerbo_3.h"
-#include "kerbo_2/results.h"
+#include "kerbo_2/halfresults.h"
 
 namespace kerbo_3 {
 

@@ -1,7 +1,7 @@
 // The result screens and the result printout.
 #include "kerbo_1/ground/skeleton.h"
 #include "kerbo_2/cutlistings.h"
-#include "kerbo_2/results.h"
+#include "kerbo_2/halfresults.h"
 #include "spitzo/spitzo.h"
 
 namespace spitzo {

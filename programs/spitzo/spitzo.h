@@ -6,7 +6,7 @@
 
 #include "kerbo_1/ground/menustate.h"
 #include "kerbo_1/ground/orderdata.h"
-#include "kerbo_2/pictures.h"
+#include "kerbo_2/halfpictures.h"
 #include "pc.h"
 #include "spitzo/transition.h"
 

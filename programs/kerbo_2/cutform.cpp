@@ -1,4 +1,4 @@
-#include "kerbo_2/sysform.h"
+#include "kerbo_2/cutform.h"
 
 #include "kerbo_2/orderform.h"
 

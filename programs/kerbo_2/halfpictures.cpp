@@ -1,4 +1,4 @@
-#include "kerbo_2/pictures.h"
+#include "kerbo_2/halfpictures.h"
 
 #include "kerbo_1/ground/skeleton.h"
 

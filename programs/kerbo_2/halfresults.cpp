@@ -1,4 +1,4 @@
-#include "kerbo_2/results.h"
+#include "kerbo_2/halfresults.h"
 
 #include <algorithm>
 
