@@ -4,7 +4,7 @@
 # cursor at a key prompt, a printer that stops taking bytes, terminals that cannot show the
 # screen, and every way out giving the terminal back as it was.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 
 fixture="$KORVELIN_BIN_DIR/../tests/termfix"
 [[ -x $fixture ]] || { echo "missing $fixture" >&2; exit 1; }

@@ -2,7 +2,7 @@
 # The elbow segment program in a real terminal: the preset segment computed, listed, printed,
 # and the way back to the program menu.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 
 S=bogan_tmux
 tmux_start $S ./bogan

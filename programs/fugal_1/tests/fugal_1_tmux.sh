@@ -3,7 +3,7 @@
 # presets computed, both halves viewed, the results listed and printed, the pictures printed,
 # and the way back to the program menu.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 
 S=fugal_1_tmux
 trap 'tmux_stop $S; _tmux_cleanup' EXIT

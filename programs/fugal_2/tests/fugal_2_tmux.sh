@@ -3,7 +3,7 @@
 # halves viewed, every result page listed, the results and the pictures printed, and back to the
 # program menu.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 source "$KORVELIN_SOURCE_DIR/programs/kerbo_2/tests/cut_tmux.sh"
 
 S=fugal_2_tmux

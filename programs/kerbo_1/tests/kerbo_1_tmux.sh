@@ -2,7 +2,7 @@
 # kerbo_1 in a real terminal: a computation with the presets, the listing on screen and printer,
 # the picture on screen and printer, then the way out to the program menu.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 
 S=kerbo1
 tmux_start "$S" ./kerbo_1

@@ -2,7 +2,7 @@
 # The round/conical cut in a real terminal: the presets computed, both halves viewed, the
 # results listed and printed, the pictures printed, and the way back to the program menu.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 source "$KORVELIN_SOURCE_DIR/programs/kerbo_2/tests/cut_tmux.sh"
 
 S=kerbo_2_tmux

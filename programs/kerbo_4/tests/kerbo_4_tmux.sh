@@ -2,7 +2,7 @@
 # The cut with shoe in a real terminal: the presets computed, both pictures viewed and printed,
 # the results listed and printed, and the way back to the program menu.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 
 S=kerbo_4_tmux
 trap 'tmux_stop $S; _tmux_cleanup' EXIT

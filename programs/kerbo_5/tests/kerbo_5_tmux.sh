@@ -2,7 +2,7 @@
 # The transition cut in a real terminal, started from the program menu: the presets computed,
 # both halves viewed, the results listed, both printouts, and the way back to the program menu.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 
 S=kerbo_5_tmux
 trap 'tmux_stop $S; _tmux_cleanup' EXIT

@@ -2,7 +2,7 @@
 # The menu in a real terminal, started from a shell as the user starts it: a program file that is
 # not there brings the message, a key brings the menu back, 10 ends it and the shell is back.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 
 names=(kerbo_1 kerbo_2 kerbo_3 kerbo_4 kerbo_5 spitzo bogan fugal_1 fugal_2)
 folder="$KORVELIN_BIN_DIR"

@@ -2,7 +2,7 @@
 # The conical transition in a real terminal, started from the program menu: the presets computed,
 # both halves viewed, the results listed and printed, the pictures printed, and back to the menu.
 set -euo pipefail
-source "$KORVELIN_SOURCE_DIR/pc/tests/tmux/lib.sh"
+source "$KORVELIN_SOURCE_DIR/tests/kit/tmux.sh"
 
 S=spitzo_tmux
 trap 'tmux_stop $S; _tmux_cleanup' EXIT

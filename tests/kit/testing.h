@@ -1,5 +1,5 @@
 // The library's part of the test kit: a freshly started program on a fresh machine, and a run of
-// one from its start. What the machine gives the tests is in pc/tests/kit.h.
+// one from its start. What the machine gives the tests is in kit.h.
 #pragma once
 
 #include <gtest/gtest.h>

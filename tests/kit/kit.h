@@ -1,6 +1,6 @@
 // The machine's part of the test kit: a routine run on the machine as it is, the screens it
 // showed, what a screen shows, the printer's lines. What a fresh program run needs of the
-// library is in shared/tests/testing.h.
+// library is in testing.h.
 #pragma once
 
 #include <gtest/gtest.h>
