@@ -18,7 +18,7 @@ Refusal CheckSystemField(const Program& p, int16_t f) {
     }
     case D1Field: return p.D1 <= 0 || p.B > p.D1 ? refuse("  ** Fehler ** (B > D2)") : Refusal{};
     case AlphaField: {
-        if (std::fabs(p.ALPHA) > p.Menu.PI / 4) return refuse();
+        if (std::fabs(p.ALPHA) > p.PI / 4) return refuse();
         // the socket's lowest edge must stand above the main pipe, whichever way the branch leans
         if (std::cos(p.ALPHA) * p.LS - std::fabs(std::sin(p.ALPHA)) * p.D2 / 2 <= p.D1 / 2)
             return Refusal{true, "  ** Fehler ** (LS < D2/2)", D1Field};

@@ -33,7 +33,7 @@ void Store(Program& p, int f, float value) {
     case D2Field: p.D2 = value; break;
     case TField: p.T = pc::intPart(value); break;
     case D1Field: p.D1 = value; break;
-    case AlphaField: p.ALPHA = p.Menu.PI * value / 180; break;
+    case AlphaField: p.ALPHA = p.PI * value / 180; break;
     case HUField: p.HU = value; break;
     case HOField: p.HO = value; break;
     case VSField: p.VS = value; break;
@@ -52,10 +52,10 @@ bool Refused(const Program& p, int f, int& reopen) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputStateBeforeForm = p.Menu.InputState;
+    p.InputStateBeforeForm = p.InputState;
     SetTextMode();
     ground::FormPresets(Fields, p.FieldText);
-    p.Order.Thickness = " 2";
+    p.Thickness = " 2";
 
     const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
                         Heading,
@@ -71,23 +71,23 @@ void EnterSystemData(Program& p) {
     const ground::FormPageWalk pages[] = {{page, p.FieldText, VSField}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
-        kerbo_5::EnterOrderData(p.Order, nav, ThicknessLimit(p));
+        kerbo_5::EnterOrderData(p, nav, ThicknessLimit(p));
         return nav == 1;
     };
     // K corrects the system data from LS on
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == ground::WalkEnd::End) {
         // nothing of this input is kept, and the program starts as afresh
-        const float PI = p.Menu.PI;
+        const float PI = p.PI;
         p = Program{};
         ClearSharedBlock();
-        p.Menu.PI = PI;
-        InitDisplay(p.Menu.Display);
-        p.Menu.FormFeed = 12;
-        p.Menu.InputState = ground::state::NoInput;
+        p.PI = PI;
+        InitDisplay(p.Display);
+        p.FormFeed = 12;
+        p.InputState = ground::state::NoInput;
         return;
     }
-    TakeOffThickness(p, pc::numValue(p.Order.Thickness));
-    p.Menu.InputState = ground::state::InputCompleted;
+    TakeOffThickness(p, pc::numValue(p.Thickness));
+    p.InputState = ground::state::InputCompleted;
 }
 
 }  // namespace kerbo_5

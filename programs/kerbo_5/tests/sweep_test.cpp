@@ -110,12 +110,12 @@ TEST(Checks, FieldLimits) {
         {"T48", [](Program& p) { p.T = 48; }, kerbo_5::TField, false, 0},
         {"T4", [](Program& p) { p.T = 4; }, kerbo_5::TField, true, kerbo_5::TField},
         {"B400", [](Program& p) { p.B = 400; }, kerbo_5::D1Field, true, kerbo_5::D1Field},
-        {"Alpha46", [](Program& p) { p.ALPHA = 46 * p.Menu.PI / 180; }, kerbo_5::AlphaField, true, kerbo_5::AlphaField},
-        {"AlphaMinus45", [](Program& p) { p.ALPHA = -45 * p.Menu.PI / 180; }, kerbo_5::AlphaField, false, 0},
+        {"Alpha46", [](Program& p) { p.ALPHA = 46 * p.PI / 180; }, kerbo_5::AlphaField, true, kerbo_5::AlphaField},
+        {"AlphaMinus45", [](Program& p) { p.ALPHA = -45 * p.PI / 180; }, kerbo_5::AlphaField, false, 0},
         // the socket below the foot, leaning either way, sends the user back to D1
-        {"SocketBelowTheFootLeaningBack", [](Program& p) { p.ALPHA = -40 * p.Menu.PI / 180, p.LS = 100; },
+        {"SocketBelowTheFootLeaningBack", [](Program& p) { p.ALPHA = -40 * p.PI / 180, p.LS = 100; },
          kerbo_5::AlphaField, true, kerbo_5::D1Field},
-        {"SocketBelowTheFootLeaningOn", [](Program& p) { p.ALPHA = 40 * p.Menu.PI / 180, p.LS = 100; },
+        {"SocketBelowTheFootLeaningOn", [](Program& p) { p.ALPHA = 40 * p.PI / 180, p.LS = 100; },
          kerbo_5::AlphaField, true, kerbo_5::D1Field},
         {"HU0", [](Program& p) { p.HU = 0; }, kerbo_5::HUField, true, kerbo_5::HUField},
         {"HUAboveA", [](Program& p) { p.HU = 553; }, kerbo_5::HUField, true, kerbo_5::HUField},
@@ -126,7 +126,7 @@ TEST(Checks, FieldLimits) {
     };
     for (const Case& c : cases) {
         Program p = Mean({.s = 0});  // the entered values
-        p.ALPHA = 4 * p.Menu.PI / 180;
+        p.ALPHA = 4 * p.PI / 180;
         c.set(p);
         const kerbo_5::Refusal r = kerbo_5::CheckSystemField(p, c.field);
         EXPECT_EQ(r.refused, c.refused) << c.name;
