@@ -90,9 +90,9 @@ void EnterSystemData(Program& p) {
                         {}};
     const ground::FormPageWalk pages[] = {{page, p.FieldText, FieldT}};
     const auto orderDataLeftUp = [&] {
-        int16_t nav = 2;
+        int16_t nav = NavStay;
         ground::EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2));
-        return nav == 1;
+        return nav == NavUp;
     };
     // K corrects the system data from their first field on
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == ground::WalkEnd::End)

@@ -70,9 +70,9 @@ void EnterSystemData(Program& p) {
                         }};
     const ground::FormPageWalk pages[] = {{page, p.FieldText, FieldVS}};
     const auto orderDataLeftUp = [&] {
-        int16_t nav = 2;
+        int16_t nav = NavStay;
         kerbo_5::EnterOrderData(p, nav, ThicknessLimit(p));
-        return nav == 1;
+        return nav == NavUp;
     };
     // K corrects the system data from LS on
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == ground::WalkEnd::End) {
