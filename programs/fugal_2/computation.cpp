@@ -9,7 +9,6 @@
 namespace fugal_2 {
 
 void SetUp(Program& p) {
-    p.FormFeed = 12;
     p.SegmentCount = 6;
 }
 

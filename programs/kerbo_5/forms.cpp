@@ -82,7 +82,6 @@ void EnterSystemData(Program& p) {
         ClearSharedBlock();
         p.PI = PI;
         InitDisplay(p.Display);
-        p.FormFeed = 12;
         p.InputState = ground::state::NoInput;
         return;
     }

@@ -247,7 +247,7 @@ void ShowResults(const Program& p) {
 void PrintResults(const Program& p) {
     const Model& m = p.M;
     const ground::OrderData& o = p;
-    const Bytes rule(77, '-'), ff(1, static_cast<char>(p.FormFeed));
+    const Bytes rule(77, '-'), ff(1, static_cast<char>(p.Display.FormFeed));
     auto line = [](const Bytes& t) { pc::lprintLine(t); };
     ground::AskPrinterOn();
     pc::cls();

@@ -20,7 +20,6 @@ constexpr int16_t ArraysAllocated = 99;
 struct MenuState {
     DisplayProfile Display;
     float PI = 0;
-    int16_t FormFeed = 0;
     pc::Bytes InputState;    // state::NoInput or state::InputCompleted
     pc::Bytes ResultsReady;  // state::ResultsReady once a computation exists
 };

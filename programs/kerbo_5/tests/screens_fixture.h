@@ -26,7 +26,6 @@ inline kerbo_5::Program ComputedOnMachine(const Entered& e = {}, bool mono = fal
     hl::setDataFolder(KORVELIN_BIN_DIR);
     kerbo_5::Program p = Mean(e);
     hl::run([&] { InitDisplay(p.Display); });
-    p.FormFeed = 12;
     p.OrderNo = "A-17";
     p.Material = "St 37";
     p.Thickness = pc::numText(e.s);
