@@ -13,8 +13,8 @@ namespace {
 // socket and a foot to match) gives the foot cut curve its most points.
 kerbo_5::Program Input(float T, float D1, float B) {
     kerbo_5::Program p;
-    InitDisplay(p.Menu.Display);
-    p.Menu.PI = 3.14159f;
+    InitDisplay(p.Display);
+    p.PI = 3.14159f;
     p.LS = 600 * B / 250 + D1 / 2;
     const float wide = B / 250;
     p.A = 550 * wide;
@@ -24,7 +24,7 @@ kerbo_5::Program Input(float T, float D1, float B) {
     p.R2 = p.D2 / 2;
     p.R1 = p.D1 / 2;
     p.T = T;
-    p.ALPHA = 4 * p.Menu.PI / 180;
+    p.ALPHA = 4 * p.PI / 180;
     p.HU = 200 * wide;
     p.HO = 350 * wide;
     p.VS = 20;

@@ -93,7 +93,7 @@ void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, in
                     finish = true;
                     break;
                 case 79:  // End
-                    Nav = 100;
+                    Nav = NavEnd;
                     finish = true;
                     break;
                 case 77:  // Right

@@ -73,7 +73,7 @@ void SelectMaterial(int16_t Row, int16_t Col, int16_t& Nav, Bytes& Material, Byt
     int choice = 0;
     for (;;) {
         LibraryStatement([&] { pc::printAt(Row, Col, Bytes(12, ' ')); });
-        Nav = 2;
+        Nav = NavStay;
         float value = 0;
         EditField(pc::cp("Nr."), 2, NrText, value, Row, Col, NumericField, Nav);
         LibraryStatement([&] { choice = pc::cint(value); });
@@ -85,7 +85,7 @@ void SelectMaterial(int16_t Row, int16_t Col, int16_t& Nav, Bytes& Material, Byt
     if (choice == 0) return;
     if (choice == 16) {
         LibraryStatement([&] { pc::printAt(Row, Col, Bytes(12, ' ')); });
-        Nav = 2;
+        Nav = NavStay;
         float unused = 0;
         EditField(Bytes(), 11, Material, unused, Row, Col, 0, Nav);
         return;

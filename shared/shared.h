@@ -34,6 +34,10 @@ void ShowStartBanner();
 
 // --- field editor and key prompt
 constexpr int16_t NumericField = 333;
+// The navigation code Nav of a field: the form sets NavStay before the field, EditField lowers it
+// by one for Up, raises it by one for Down or Enter and sets NavEnd for End. The form goes back for
+// NavUp, stays for NavStay, goes on for NavNext to 24 and ends for any other value.
+constexpr int16_t NavUp = 1, NavStay = 2, NavNext = 3, NavEnd = 100;
 void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, int16_t Row, int16_t Col,
                int16_t Kind, int16_t& Nav);
 void AskKey(float Col, float Row, const Bytes& Prompt, const Bytes& Allowed, Bytes& Key, float& Choice);

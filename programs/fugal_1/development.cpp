@@ -40,7 +40,7 @@ void AllocateResults(Program& p) {
     p.ScreenY = HalfTable(107);
     p.PrintX = HalfTable(30);
     p.PrintY = HalfTable(30);
-    p.ArraysReady = 99;
+    p.ArraysReady = ground::state::ArraysAllocated;
 }
 
 bool EqualHalves(const Program& p) {

@@ -21,7 +21,7 @@ void MainMenu(Program& p) {
     };
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
-        if (p.ArraysReady != 99) AllocateResults(p);
+        if (p.ArraysReady != ground::state::ArraysAllocated) AllocateResults(p);
         p.N = pc::cint(p.T / 2.0 + 5);
         ComputeDevelopment(p);
         return true;

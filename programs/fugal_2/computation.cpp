@@ -9,7 +9,6 @@
 namespace fugal_2 {
 
 void SetUp(Program& p) {
-    p.FormFeed = 12;
     p.SegmentCount = 6;
 }
 
@@ -30,7 +29,7 @@ void AllocateResults(Program& p) {
     p.Screen2 = PlanePoints(67);
     p.Outline1 = PlanePoints(124);
     p.Outline2 = PlanePoints(124);
-    p.ArraysReady = 99;
+    p.ArraysReady = ground::state::ArraysAllocated;
 }
 
 void NestHalf(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, Bytes& Size, float& SheetWidth,

@@ -80,7 +80,7 @@ int FirstField(Program& p) {
         f = FieldAlpha;
     else if (p.ComputeCode == computecode::CorrectLS)
         f = FieldLS;
-    else if (p.BackToLastField == 44)
+    else if (p.BackToLastField == ground::ComingBackUp)
         f = FieldT;
     p.BackToLastField = 0;
     return f;
@@ -110,10 +110,10 @@ void EnterSystemData(Program& p) {
             p.InputState = ground::state::NoInput;
             break;
         }
-        int16_t nav = 2;
+        int16_t nav = NavStay;
         ground::EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2), ground::OrderFormVariant{11, true});
-        if (nav == 1) {
-            p.BackToLastField = 44;
+        if (nav == NavUp) {
+            p.BackToLastField = ground::ComingBackUp;
             continue;
         }
         if (ground::AskMainMenuOrCorrect()) break;

@@ -35,7 +35,7 @@ void BendAngles(Program& p) {
         kerbo_2::CrossProduct(e.x(j), e.y(j), e.z(j), e.x(j + 1), e.y(j + 1), e.z(j + 1), n.x(j), n.y(j), n.z(j));
 
     for (int k = 1; k <= 4; ++k) m.BendAngle[k] = RealTable(q);
-    FanBendAngles(n, m.FanFirst, m.FanLast, m.BendAngle, p.Menu.PI);
+    FanBendAngles(n, m.FanFirst, m.FanLast, m.BendAngle, p.PI);
 }
 
 }  // namespace kerbo_5

@@ -9,8 +9,7 @@
 namespace kerbo_5 {
 
 // The fields of the form, in their order.
-enum SystemField : int16_t { LSField, AField, BField, D2Field, TField, D1Field, AlphaField, HUField, HOField, VSField };
-constexpr int SystemFieldCount = 10;
+enum Field : int16_t { FieldLS, FieldA, FieldB, FieldD2, FieldT, FieldD1, FieldAlpha, FieldHU, FieldHO, FieldVS, FieldCount };
 
 struct Refusal {
     bool refused = false;

@@ -52,9 +52,7 @@ struct Halves {
     std::array<float, 3> OriginX{}, OriginY{};
 };
 
-struct Program {
-    ground::MenuState Menu;
-    ground::OrderData Order;
+struct Program : ground::MenuState, ground::OrderData {
     // The dimensions as the form leaves them: A, B, D2 mean sizes, HU and HO less half a
     // thickness, D1 and LS as entered, ALPHA in radians.
     float LS = 0, A = 0, B = 0, D2 = 0, D1 = 0, R2 = 0, R1 = 0, T = 0, ALPHA = 0, HU = 0, HO = 0, VS = 0;

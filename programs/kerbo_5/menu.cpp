@@ -24,7 +24,7 @@ void MainMenu(Program& p) {
         try {
             ComputeDevelopment(p);
         } catch (const pc::RunError&) {
-            p.Menu.InputState = p.InputStateBeforeForm;
+            p.InputState = p.InputStateBeforeForm;
             throw;
         }
         return true;
@@ -33,7 +33,7 @@ void MainMenu(Program& p) {
     body.ShowResults = [&] { ShowResults(p); };
     body.PrintResults = [&] { PrintResults(p); };
     body.PrintPictures = [&] { PrintPictures(p); };
-    ground::RunProgramBody(p.Menu, body);
+    ground::RunProgramBody(p, body);
 }
 
 }  // namespace kerbo_5

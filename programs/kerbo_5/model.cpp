@@ -43,7 +43,7 @@ float RaisedSideHeight(float F, float u, float B, float av) {
 
 void BuildModel(Program& p) {
     Model& m = p.M;
-    const float PI = p.Menu.PI;
+    const float PI = p.PI;
     const int T = static_cast<int>(p.T);
     const float B2 = p.B / 2, av = std::fabs(p.VS);
     const float ca = std::cos(p.ALPHA), sa = std::sin(p.ALPHA);

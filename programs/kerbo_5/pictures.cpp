@@ -23,7 +23,7 @@ PlanePoints Row(const HalfTable& X, const HalfTable& Y, int h, int last) {
 }  // namespace
 
 void DrawHalfFigure(const Program& p, const PlanePoints& P, int16_t Half) {
-    const DisplayProfile& D = p.Menu.Display;
+    const DisplayProfile& D = p.Display;
     const int n = p.OutlineCount, q = static_cast<int>(p.T) / 4;
     Line(P, 1, 2);
     Line(P, 2, 3);
@@ -39,7 +39,7 @@ void DrawHalfFigure(const Program& p, const PlanePoints& P, int16_t Half) {
 }
 
 void ShowDevelopments(const Program& p) {
-    const DisplayProfile& D = p.Menu.Display;
+    const DisplayProfile& D = p.Display;
     const Halves& r = p.H;
     kerbo_2::PageHalves(D, [&](int16_t h) {
         pc::box(2, 2, D.ScreenWidth - 2, D.ScreenHeight - 2);
@@ -52,7 +52,7 @@ void ShowDevelopments(const Program& p) {
 }
 
 void DrawHalfForPrinter(const Program& p, int16_t Half) {
-    const DisplayProfile& D = p.Menu.Display;
+    const DisplayProfile& D = p.Display;
     const Halves& r = p.H;
     const kerbo_2::PrintLayout l = kerbo_2::MakePrintLayout(D, r.SX * 1.0f, r.SY * 1.6f);
     auto printX = [&](float x) { return (x - r.OriginX[Half]) * l.PrintScaleX + l.PrintLeft; };
@@ -87,7 +87,7 @@ void DrawHalfForPrinter(const Program& p, int16_t Half) {
 void PrintPictures(const Program& p) {
     ground::AskPrinterOn();
     pc::cls();
-    pc::screenMode(static_cast<int>(p.Menu.Display.GraphicsMode));
+    pc::screenMode(static_cast<int>(p.Display.GraphicsMode));
     kerbo_2::SendHalfPictures(EqualHalves(p) ? 1 : 2, [&](int16_t h) { DrawHalfForPrinter(p, h); });
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using pc::Bytes;
 
-float Thickness(const Program& p) { return pc::numValue(p.Order.Thickness); }
+float Thickness(const Program& p) { return pc::numValue(p.Thickness); }
 
 // Point k of a half's outline: its foot numbers, then the socket letters from "A".
 Bytes PointLabel(int h, int k) {
@@ -29,7 +29,7 @@ Bytes RayLetter(const Program& p, int f, int r) {
 
 Bytes SocketLetter(int code) { return Bytes(1, static_cast<char>(code)); }
 
-double Degrees(const Program& p) { return kerbo_2::ListedDegrees(p.ALPHA, p.Menu.PI); }
+double Degrees(const Program& p) { return kerbo_2::ListedDegrees(p.ALPHA, p.PI); }
 
 // The values of the input page, one line each, with the outside sizes again.
 struct InputLine {
@@ -50,7 +50,7 @@ std::vector<InputLine> InputLines(const Program& p, bool printer) {
         {"Anschlußstutzen", 0, false},
         {"Durchmesser (außen)       D2 =###### mm", p.D2 + s, true},
         {"Teilung                   T  =###### ", p.T, true},
-        {"Teilungslänge             TL =####.# mm", p.D2 * p.Menu.PI / p.T, true},
+        {"Teilungslänge             TL =####.# mm", p.D2 * p.PI / p.T, true},
         {"Rauchrohrdurch. (außen)   D1 =###### mm", p.D1, true},
         {"Neigungswinkel            α  =###.## Grad", Degrees(p), true},
         {"Versatzangaben", 0, false},
@@ -111,7 +111,7 @@ void ShowInputPage(const Program& p) {
     pc::printAt(3, 30, "*** EINGABEDATEN ***");
     const auto lines = InputLines(p, false);
     for (size_t i = 0; i < lines.size(); ++i) pc::printAt(5 + static_cast<int>(i), 18, "   " + InputText(lines[i]));
-    const ground::OrderData& o = p.Order;
+    const ground::OrderData& o = p;
     pc::printAt(20, 16,
                 pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(o.Thickness, 3) +
                                   " mm      Material :  \\         \\",
@@ -246,8 +246,8 @@ void ShowResults(const Program& p) {
 
 void PrintResults(const Program& p) {
     const Model& m = p.M;
-    const ground::OrderData& o = p.Order;
-    const Bytes rule(77, '-'), ff(1, static_cast<char>(p.Menu.FormFeed));
+    const ground::OrderData& o = p;
+    const Bytes rule(77, '-'), ff(1, static_cast<char>(p.Display.FormFeed));
     auto line = [](const Bytes& t) { pc::lprintLine(t); };
     ground::AskPrinterOn();
     pc::cls();

@@ -18,7 +18,7 @@ void Lay(PlanePoints& o, int row, int from, float s, float t) {
 void UnfoldHalf(Program& p, int H) {
     const Model& m = p.M;
     Halves& r = p.H;
-    const float PI = p.Menu.PI;
+    const float PI = p.PI;
     const int h = H + 1, f = 2 * H + 1;
     const auto& E = m.EdgeLength[h];
     PlanePoints& o = r.Outline;
@@ -103,9 +103,9 @@ void UnfoldHalf(Program& p, int H) {
 
 void UnfoldHalves(Program& p) {
     Halves& r = p.H;
-    const DisplayProfile& D = p.Menu.Display;
+    const DisplayProfile& D = p.Display;
     const int n = p.OutlineCount;
-    const int c = CurveSteps(p.D1, p.B, p.Menu.PI) + 1;
+    const int c = CurveSteps(p.D1, p.B, p.PI) + 1;
     r.Outline = PlanePoints(n);
     r.HalfOutline = PlanePoints(n);
     r.HalfX = r.HalfY = r.ScreenX = r.ScreenY = HalfTable(n);

@@ -67,11 +67,11 @@ void ShowMenuTexts() {
 
 int16_t ReadChoice(Program& p) {
     for (;;) {
-        p.Nav = 2;
+        p.Nav = NavStay;
         p.ChoiceText = " ";
         // the two places of the field are columns 7 and 8, inside the brackets
         EditField(" ", 2, p.ChoiceText, p.ChoiceValue, 19, 6, NumericField, p.Nav);
-        if (p.ChoiceValue <= 0 || p.ChoiceValue > EndChoice || p.Nav == 1) continue;
+        if (p.ChoiceValue <= 0 || p.ChoiceValue > EndChoice || p.Nav == NavUp) continue;
         const int16_t choice = pc::cint(p.ChoiceValue);
         if (choice != 0) return choice;
     }

@@ -1,4 +1,5 @@
 #include "kerbo_1/ground/frames.h"
+#include "kerbo_1/ground/menustate.h"
 #include "spitzo/transition.h"
 
 namespace spitzo {
@@ -8,14 +9,14 @@ void AllocateResults(Transition& c) {
     c.Curve2 = PlanePoints(124);
     c.Ray = RealTable(242);
     kerbo_2::AllocateHalves(c.Halves, 120);
-    c.ArraysReady = 99;
+    c.ArraysReady = ground::state::ArraysAllocated;
 }
 
 void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
     pc::cls();
     ground::DrawHalfBlockFrame();
     pc::printAt(12, 30, "*** BITTE WARTEN ***");
-    if (c.ArraysReady != 99) AllocateResults(c);
+    if (c.ArraysReady != ground::state::ArraysAllocated) AllocateResults(c);
     UnfoldConeTransition(c, PI);
     Display.PixelAspect = 2.35f;
     const UnfoldWork& w = c.Work;

@@ -20,7 +20,7 @@ void MainMenu(Program& p) {
     b.ClearProgramData = [&] { ClearProgramData(p); };
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
-        if (p.ArraysReady != 99) AllocateResults(p);
+        if (p.ArraysReady != ground::state::ArraysAllocated) AllocateResults(p);
         ComputeDevelopment(p, p.PI, p.Display);
         return true;
     };

@@ -18,6 +18,7 @@ using kerbo_2::SpacePoints;
 using kerbo_2::CornerTable;
 
 // Work tables of the strip development, made once after the program data were cleared.
+constexpr int16_t WorkTablesMade = 77;  // UnfoldWork::Guard once they are made
 struct UnfoldWork {
     int16_t Guard = 0;  // 77 once made
     int16_t N = 0;      // generator count, a multiple of T

@@ -22,7 +22,7 @@ void AllocateWork(UnfoldWork& w) {
     w.DevY1 = RealTable(210);
     w.DevX2 = RealTable(210);
     w.DevY2 = RealTable(210);
-    w.Guard = 77;
+    w.Guard = WorkTablesMade;
 }
 
 // Points 0..N of a circle of radius R in the plane x = 0 (point 0 on +z, point N/4 on +y),
@@ -81,7 +81,7 @@ void UnfoldConeTransition(Transition& c, float PI) {
     w.N = GeneratorCount(c.D1, c.D2, c.T, PI);
     if (static_cast<float>(c.T) / 2 != static_cast<float>(c.T / 2)) pc::print(" **** Teilung nicht durch 2 teilbar ****");
     w.m = static_cast<int16_t>(w.N / c.T);
-    if (w.Guard != 77) AllocateWork(w);
+    if (w.Guard != WorkTablesMade) AllocateWork(w);
 
     c.PHI1 = c.PHI1 * PI / 180;
     c.PSI1 = c.PSI1 * PI / 180;

@@ -39,20 +39,20 @@ WalkEnd WalkFormPages(std::span<const FormPageWalk> Pages, const std::function<b
     for (;;) {
         if (page < Pages.size()) {
             const FormPageWalk& walk = Pages[page];
-            const int first = BackToLastField == 44 ? walk.ResumeField : 0;
+            const int first = BackToLastField == ComingBackUp ? walk.ResumeField : 0;
             BackToLastField = 0;
             const WalkEnd end = WalkFormPage(walk.Page, walk.Texts, first);
             if (end == WalkEnd::End) return end;
             if (end == WalkEnd::Accepted) {
                 ++page;
             } else if (page > 0) {
-                BackToLastField = 44;
+                BackToLastField = ComingBackUp;
                 --page;
             }
             continue;
         }
         if (OrderDataLeftUp()) {
-            BackToLastField = 44;
+            BackToLastField = ComingBackUp;
             --page;
         } else if (AskMainMenuOrCorrect()) {
             return WalkEnd::Accepted;
@@ -73,20 +73,20 @@ WalkEnd WalkFormPage(const FormPage& Page, std::span<Bytes> Texts, int First) {
         Bytes& text = Texts[static_cast<size_t>(f)];
         if (Page.Opening) Page.Opening(f);
         float value = 0;
-        int16_t nav = 2;
+        int16_t nav = NavStay;
         EditField(" ", field.Width, text, value, field.Row, field.Col, NumericField, nav);
         if (Page.Store) Page.Store(f, value);
         if (field.MessageBlanks > 0) ShowFieldMessage(field, Bytes(static_cast<size_t>(field.MessageBlanks), ' '));
         int reopen = f;
-        if (nav == 3 && Page.Refused && Page.Refused(f, reopen)) {
+        if (nav == NavNext && Page.Refused && Page.Refused(f, reopen)) {
             f = reopen;
             continue;
         }
         if (nav <= 0 || nav >= 25) return WalkEnd::End;
-        if (nav == 1) {
+        if (nav == NavUp) {
             if (f > 0) --f;
             else if (Page.UpLeavesPage) return WalkEnd::Up;
-        } else if (nav > 2) {
+        } else if (nav > NavStay) {
             ++f;
         }
     }

@@ -45,6 +45,10 @@ struct FormPage {
     std::function<void(int f)> Opening{};
 };
 
+// A form's BackToLastField on the way back up into the page before, until that page opens where
+// it was left (its last field, or its ResumeField).
+constexpr int16_t ComingBackUp = 44;
+
 enum class WalkEnd {
     Accepted,  // the last field left with Down or Enter, its check passed
     End,       // End in any field, unchecked
@@ -68,10 +72,10 @@ struct FormPageWalk {
 
 // The pages in turn, then the order data and the question whether to correct them. Up on the
 // first field of a page (UpLeavesPage) or out of the order number opens the page before at its
-// ResumeField; BackToLastField is 44 on that way back until the page opens. K takes the order
-// data again, or with CorrectFromFirstPage the first page from its first field. End in any field
-// of a page ends the form at once. OrderDataLeftUp runs the order-data form: true when it was
-// left upwards. Returns Accepted after H, else End.
+// ResumeField; BackToLastField is ComingBackUp on that way back until the page opens. K takes the
+// order data again, or with CorrectFromFirstPage the first page from its first field. End in any
+// field of a page ends the form at once. OrderDataLeftUp runs the order-data form: true when it
+// was left upwards. Returns Accepted after H, else End.
 WalkEnd WalkFormPages(std::span<const FormPageWalk> Pages, const std::function<bool()>& OrderDataLeftUp,
                       int16_t& BackToLastField, bool CorrectFromFirstPage = false);
 

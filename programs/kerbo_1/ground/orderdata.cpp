@@ -22,11 +22,12 @@ const char* const TooThick = "*** Fehler *** (zu dick)";
 
 void ShowThicknessMessage(const char* Text) { pc::printAt(MessageRow, MessageCol, pc::cp(Text)); }
 
-// Where a field goes after EditField: back for 1, again for 2, on for 3 to 24, out otherwise.
+// Where a field goes after EditField: back for NavUp, again for NavStay, on for NavNext to 24, out
+// otherwise.
 Field Next(int16_t Nav, Field here, Field back) {
-    if (Nav == 1) return back;
-    if (Nav == 2) return here;
-    if (Nav > 2 && Nav < 25) return static_cast<Field>(here + 1);
+    if (Nav == NavUp) return back;
+    if (Nav == NavStay) return here;
+    if (Nav > NavStay && Nav < 25) return static_cast<Field>(here + 1);
     return Leave;
 }
 
@@ -57,9 +58,9 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
     for (;;) {
         switch (field) {
         case OrderNoField:
-            Nav = 2;
+            Nav = NavStay;
             EditField(" ", variant.OrderNoWidth, OrderNo, value, 5, 25, 0, Nav);
-            if (Nav == 1) return;  // back to the system data
+            if (Nav == NavUp) return;  // back to the system data
             field = Next(Nav, OrderNoField, OrderNoField);
             break;
         case MaterialField:
@@ -68,10 +69,10 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
             field = Next(Nav, MaterialField, OrderNoField);
             break;
         case ThicknessField:
-            Nav = 2;
+            Nav = NavStay;
             EditField(" ", 3, Thickness, value, 7, 25, NumericField, Nav);
             if (variant.TellHeldThickness) pc::printAt(MessageRow, MessageCol, Bytes(MessageBlanks, ' '));
-            if (Nav == 3 && !ThicknessFits(value, SmallestDiameter)) {
+            if (Nav == NavNext && !ThicknessFits(value, SmallestDiameter)) {
                 // outside 0 < s <= 20 the field reopens silently; a sheet that leaves no size says so
                 if (variant.TellHeldThickness && value > 0 && value <= 20) ShowThicknessMessage(TooThick);
                 break;
@@ -79,9 +80,9 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
             field = Next(Nav, ThicknessField, MaterialField);
             break;
         case QuantityField:
-            Nav = 2;
+            Nav = NavStay;
             EditField(" ", 3, Quantity, value, 8, 25, 0, Nav);
-            field = Nav == 1 ? ThicknessField : Nav == 2 ? QuantityField : Leave;
+            field = Nav == NavUp ? ThicknessField : Nav == NavStay ? QuantityField : Leave;
             break;
         case Leave:
             // An empty thickness means no usable input; any other thickness must fit before the
@@ -94,7 +95,7 @@ void EnterOrderData(OrderData& Order, int16_t& Nav, Bytes& InputState, float Sma
                 field = ThicknessField;
                 break;
             }
-            Nav = 3;
+            Nav = NavNext;
             if (variant.EmptyThicknessEndsInput && Thickness.empty()) InputState = state::NoInput;
             return;
         }

@@ -26,9 +26,9 @@ struct OrderFormVariant {
     bool TellHeldThickness = false;
 };
 
-// Nav comes back 1 when the order number was left upwards, else 3. InputState becomes "77" when
-// the thickness text is empty (where the variant tests it). SmallestDiameter > 0 refuses a
-// thickness as large as that diameter.
+// Nav comes back NavUp when the order number was left upwards, else NavNext. InputState becomes
+// "77" when the thickness text is empty (where the variant tests it). SmallestDiameter > 0
+// refuses a thickness as large as that diameter.
 void EnterOrderData(OrderData& Order, int16_t& Nav, pc::Bytes& InputState, float SmallestDiameter,
                     const OrderFormVariant& variant = {});
 

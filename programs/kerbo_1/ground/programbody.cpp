@@ -13,7 +13,6 @@ namespace {
 void SetUp(MenuState& s, const ProgramBody& b) {
     s.PI = b.Pi;
     InitDisplay(s.Display);
-    s.FormFeed = 12;
     // only the clearing question reads the input state before the form sets it
     if (b.ClearingQuestion) s.InputState = state::NoInput;
     if (b.SetUp) b.SetUp();

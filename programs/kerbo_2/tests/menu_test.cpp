@@ -31,7 +31,7 @@ TEST(Menu, BannerThenFramedMenu) {
     EXPECT_EQ(hl::pauses(), 1);
     ExpectMenu(hl::screen());
     EXPECT_FLOAT_EQ(p.PI, 3.1415926f);
-    EXPECT_EQ(p.FormFeed, 12);
+    EXPECT_EQ(p.Display.FormFeed, 12);
     EXPECT_EQ(p.InputState, "");  // no input state is kept
 }
 

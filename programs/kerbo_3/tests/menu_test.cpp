@@ -32,7 +32,7 @@ TEST(Menu, BannerThenFramedMenu) {
     EXPECT_EQ(hl::pauses(), 1);
     ExpectMenu(hl::screen());
     EXPECT_EQ(p.PI, 3.1416f);
-    EXPECT_EQ(p.FormFeed, 12);
+    EXPECT_EQ(p.Display.FormFeed, 12);
     EXPECT_EQ(p.InputState, "");  // no input state is kept
 }
 

@@ -177,7 +177,7 @@ TEST_P(BuildableShapes, EveryPointOnTheListedSheet) {
 // Each half's picture, outline and cut curve, stays inside the drawing area of the screen.
 TEST_P(BuildableShapes, PicturesInsideTheDrawingArea) {
     const Program p = Computed(GetParam().e);
-    const DisplayProfile& d = p.Menu.Display;
+    const DisplayProfile& d = p.Display;
     auto inside = [&](float x, float y) {
         return x >= d.BoxLeft - 0.01f && x <= d.BoxLeft + d.BoxWidth + 0.01f && y >= d.BoxTop - 0.01f &&
                y <= d.BoxTop + d.BoxHeight + 0.01f;

@@ -115,7 +115,7 @@ TEST(SystemData, EndLeavesFromAnyField) {
         Program p;
         RunProgram(p, "1" + keys);
         EXPECT_TRUE(Shows(hl::screen(), 21, 22, "Bitte wählen Sie (1/2/3/4/5/6) :"));
-        EXPECT_EQ(p.Menu.InputState, "77");
+        EXPECT_EQ(p.InputState, "77");
         EXPECT_EQ(p.VS, 0);
     }
 }

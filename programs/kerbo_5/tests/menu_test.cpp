@@ -39,32 +39,32 @@ TEST(Menu, NothingToViewAtStart) {
 TEST(Menu, ClearingQuestionAfterAComputation) {
     Program p;
     RunProgram(p, PresetsComputed + "1" "N" + Typed("700"));
-    EXPECT_EQ(p.Menu.ResultsReady, "");  // withdrawn while the new input is made
+    EXPECT_EQ(p.ResultsReady, "");  // withdrawn while the new input is made
     int asked = 0;
     for (const hl::Screen& s : hl::waits()) asked += Shows(s, 12, 22, "Alte Systemdaten löschen (J/N) ? :") ? 1 : 0;
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(p.LS, 700);
-    EXPECT_EQ(p.Menu.InputState, "0");
+    EXPECT_EQ(p.InputState, "0");
 }
 
 // J clears the data: the next form starts from the presets and the order data are empty again.
 TEST(Menu, ClearingWithJ) {
     Program p;
     RunProgram(p, "1" + ThroughSystemData + Typed("X-1") + ThroughOrderData.substr(1) + "H" + "1" "J");
-    EXPECT_EQ(p.Order.OrderNo, "");
-    EXPECT_EQ(p.Menu.InputState, "77");
-    EXPECT_EQ(p.Menu.PI, 3.14159f);
+    EXPECT_EQ(p.OrderNo, "");
+    EXPECT_EQ(p.InputState, "77");
+    EXPECT_EQ(p.PI, 3.14159f);
     EXPECT_TRUE(Shows(hl::screen(), 2, 18, "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"));
     RunProgram(p, "1" + ThroughSystemData + Typed("X-1") + ThroughOrderData.substr(1) + "H" + "1" "N");
-    EXPECT_EQ(p.Order.OrderNo, "X-1");
-    EXPECT_EQ(p.Order.Thickness, " 2");
+    EXPECT_EQ(p.OrderNo, "X-1");
+    EXPECT_EQ(p.Thickness, " 2");
 }
 
 TEST(Menu, ComputationMakesTheResultsViewable) {
     Program p;
     RunProgram(p, PresetsComputed + "3" "H");
-    EXPECT_EQ(p.Menu.ResultsReady, "99");
-    EXPECT_EQ(p.Menu.InputState, "0");
+    EXPECT_EQ(p.ResultsReady, "99");
+    EXPECT_EQ(p.InputState, "0");
     EXPECT_EQ(p.H.SheetSize[1], " 599* 868");
     EXPECT_TRUE(Shows(hl::waits().back(), 3, 30, "*** EINGABEDATEN ***"));
 }
@@ -73,11 +73,11 @@ TEST(Menu, ComputationMakesTheResultsViewable) {
 TEST(Menu, EndInTheFormClearsTheData) {
     Program p;
     RunProgram(p, PresetsComputed + "1" "N" + Enter + End + "2" "1");
-    EXPECT_EQ(p.Menu.ResultsReady, "");
-    EXPECT_EQ(p.Menu.InputState, "77");
+    EXPECT_EQ(p.ResultsReady, "");
+    EXPECT_EQ(p.InputState, "77");
     EXPECT_EQ(p.LS, 0);
-    EXPECT_EQ(p.Menu.PI, 3.14159f);
-    EXPECT_GT(p.Menu.Display.BoxWidth, 0);
+    EXPECT_EQ(p.PI, 3.14159f);
+    EXPECT_GT(p.Display.BoxWidth, 0);
     const auto& w = hl::waits();
     ExpectMenu(w[w.size() - 2]);
     // choice 1 went straight to the form
@@ -93,8 +93,8 @@ TEST(Menu, FailedComputationWithdrawsTheResults) {
                               ThroughOrderData + "H";
     RunProgram(p, PresetsComputed + leaning + "3");
     EXPECT_EQ(hl::beeps(), 1);
-    EXPECT_EQ(p.Menu.ResultsReady, "");
-    EXPECT_EQ(p.Menu.InputState, "0");
+    EXPECT_EQ(p.ResultsReady, "");
+    EXPECT_EQ(p.InputState, "0");
     ExpectMenu(hl::screen());
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 3 ");
 }

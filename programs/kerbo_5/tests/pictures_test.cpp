@@ -68,7 +68,7 @@ TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
         Then("x", [&] { kerbo_5::PrintPictures(p); });
         std::vector<hl::Screen> pages;
         for (int16_t h = 1; h <= c.pictures; ++h)
-            pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Menu.Display.GraphicsMode),
+            pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode),
                                                 [&] { kerbo_5::DrawHalfForPrinter(p, h); }));
         EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << c.mono << " " << c.alpha;
         if (c.pictures == 1) {

@@ -25,12 +25,11 @@ inline kerbo_5::Program ComputedOnMachine(const Entered& e = {}, bool mono = fal
     freshStart(mono);
     hl::setDataFolder(KORVELIN_BIN_DIR);
     kerbo_5::Program p = Mean(e);
-    hl::run([&] { InitDisplay(p.Menu.Display); });
-    p.Menu.FormFeed = 12;
-    p.Order.OrderNo = "A-17";
-    p.Order.Material = "St 37";
-    p.Order.Thickness = pc::numText(e.s);
-    p.Order.Quantity = "3";
+    hl::run([&] { InitDisplay(p.Display); });
+    p.OrderNo = "A-17";
+    p.Material = "St 37";
+    p.Thickness = pc::numText(e.s);
+    p.Quantity = "3";
     kerbo_5::ComputeDevelopment(p);
     return p;
 }

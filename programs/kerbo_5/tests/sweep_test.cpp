@@ -52,7 +52,7 @@ bool ResultsFinite(const Program& p) {
 // The values as stored by the form: outside sizes, the angle in radians. False when a check of
 // the form refuses them.
 bool Accepted(Program& p) {
-    for (int16_t f = 0; f < kerbo_5::SystemFieldCount; ++f)
+    for (int16_t f = 0; f < kerbo_5::FieldCount; ++f)
         if (kerbo_5::CheckSystemField(p, f).refused) return false;
     return true;
 }
@@ -105,28 +105,28 @@ TEST(Checks, FieldLimits) {
         int16_t reopen;
     };
     const Case cases[] = {
-        {"T50", [](Program& p) { p.T = 50; }, kerbo_5::TField, true, kerbo_5::TField},
-        {"T26", [](Program& p) { p.T = 26; }, kerbo_5::TField, true, kerbo_5::TField},
-        {"T48", [](Program& p) { p.T = 48; }, kerbo_5::TField, false, 0},
-        {"T4", [](Program& p) { p.T = 4; }, kerbo_5::TField, true, kerbo_5::TField},
-        {"B400", [](Program& p) { p.B = 400; }, kerbo_5::D1Field, true, kerbo_5::D1Field},
-        {"Alpha46", [](Program& p) { p.ALPHA = 46 * p.Menu.PI / 180; }, kerbo_5::AlphaField, true, kerbo_5::AlphaField},
-        {"AlphaMinus45", [](Program& p) { p.ALPHA = -45 * p.Menu.PI / 180; }, kerbo_5::AlphaField, false, 0},
+        {"T50", [](Program& p) { p.T = 50; }, kerbo_5::FieldT, true, kerbo_5::FieldT},
+        {"T26", [](Program& p) { p.T = 26; }, kerbo_5::FieldT, true, kerbo_5::FieldT},
+        {"T48", [](Program& p) { p.T = 48; }, kerbo_5::FieldT, false, 0},
+        {"T4", [](Program& p) { p.T = 4; }, kerbo_5::FieldT, true, kerbo_5::FieldT},
+        {"B400", [](Program& p) { p.B = 400; }, kerbo_5::FieldD1, true, kerbo_5::FieldD1},
+        {"Alpha46", [](Program& p) { p.ALPHA = 46 * p.PI / 180; }, kerbo_5::FieldAlpha, true, kerbo_5::FieldAlpha},
+        {"AlphaMinus45", [](Program& p) { p.ALPHA = -45 * p.PI / 180; }, kerbo_5::FieldAlpha, false, 0},
         // the socket below the foot, leaning either way, sends the user back to D1
-        {"SocketBelowTheFootLeaningBack", [](Program& p) { p.ALPHA = -40 * p.Menu.PI / 180, p.LS = 100; },
-         kerbo_5::AlphaField, true, kerbo_5::D1Field},
-        {"SocketBelowTheFootLeaningOn", [](Program& p) { p.ALPHA = 40 * p.Menu.PI / 180, p.LS = 100; },
-         kerbo_5::AlphaField, true, kerbo_5::D1Field},
-        {"HU0", [](Program& p) { p.HU = 0; }, kerbo_5::HUField, true, kerbo_5::HUField},
-        {"HUAboveA", [](Program& p) { p.HU = 553; }, kerbo_5::HUField, true, kerbo_5::HUField},
-        {"HOAboveTheRest", [](Program& p) { p.HO = 352; }, kerbo_5::HOField, true, kerbo_5::HOField},
-        {"HOTheRest", [](Program& p) { p.HO = 351; }, kerbo_5::HOField, false, 0},
-        {"VS60", [](Program& p) { p.VS = 60; }, kerbo_5::VSField, true, kerbo_5::VSField},
-        {"VSMinus50", [](Program& p) { p.VS = -50; }, kerbo_5::VSField, false, 0},
+        {"SocketBelowTheFootLeaningBack", [](Program& p) { p.ALPHA = -40 * p.PI / 180, p.LS = 100; },
+         kerbo_5::FieldAlpha, true, kerbo_5::FieldD1},
+        {"SocketBelowTheFootLeaningOn", [](Program& p) { p.ALPHA = 40 * p.PI / 180, p.LS = 100; },
+         kerbo_5::FieldAlpha, true, kerbo_5::FieldD1},
+        {"HU0", [](Program& p) { p.HU = 0; }, kerbo_5::FieldHU, true, kerbo_5::FieldHU},
+        {"HUAboveA", [](Program& p) { p.HU = 553; }, kerbo_5::FieldHU, true, kerbo_5::FieldHU},
+        {"HOAboveTheRest", [](Program& p) { p.HO = 352; }, kerbo_5::FieldHO, true, kerbo_5::FieldHO},
+        {"HOTheRest", [](Program& p) { p.HO = 351; }, kerbo_5::FieldHO, false, 0},
+        {"VS60", [](Program& p) { p.VS = 60; }, kerbo_5::FieldVS, true, kerbo_5::FieldVS},
+        {"VSMinus50", [](Program& p) { p.VS = -50; }, kerbo_5::FieldVS, false, 0},
     };
     for (const Case& c : cases) {
         Program p = Mean({.s = 0});  // the entered values
-        p.ALPHA = 4 * p.Menu.PI / 180;
+        p.ALPHA = 4 * p.PI / 180;
         c.set(p);
         const kerbo_5::Refusal r = kerbo_5::CheckSystemField(p, c.field);
         EXPECT_EQ(r.refused, c.refused) << c.name;

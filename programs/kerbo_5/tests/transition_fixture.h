@@ -36,15 +36,15 @@ struct Entered {
 
 inline kerbo_5::Program Mean(const Entered& e) {
     kerbo_5::Program p;
-    p.Menu.PI = 3.14159f;
-    p.Menu.Display = ColourDisplay();
+    p.PI = 3.14159f;
+    p.Display = ColourDisplay();
     p.LS = e.LS;
     p.A = e.A - e.s;
     p.B = e.B - e.s;
     p.D2 = e.D2 - e.s;
     p.T = e.T;
     p.D1 = e.D1;
-    p.ALPHA = p.Menu.PI * e.Alpha / 180;
+    p.ALPHA = p.PI * e.Alpha / 180;
     p.HU = e.HU - e.s / 2;
     p.HO = e.HO - e.s / 2;
     p.VS = e.VS;

@@ -117,7 +117,7 @@ int Questions() {
 // The values every start and every clearing sets, on a colour display.
 void ExpectSetUp(const Stub& p) {
     EXPECT_FLOAT_EQ(p.PI, StubPi);
-    EXPECT_EQ(p.FormFeed, 12);
+    EXPECT_EQ(p.Display.FormFeed, 12);
     EXPECT_FLOAT_EQ(p.Display.BoxWidth, 450);
     EXPECT_EQ(DisplayColors.ColorFlag, 1);
 }

@@ -10,7 +10,7 @@ namespace kerbo_1 {
 
 namespace {
 
-enum Field { FD1, FD2, FLS, FVS, FALPHA, FT, FieldCount };
+enum Field { FieldD1, FieldD2, FieldLS, FieldVS, FieldAlpha, FieldT, FieldCount };
 
 const ground::FormField Fields[FieldCount] = {
     {5, 34, 6, "Außendurchmesser       D1 : ......  mm", " 300", 48, 25},
@@ -28,28 +28,28 @@ void Message(int f, const char* text) { ground::ShowFieldMessage(Fields[f], pc::
 // Checks the field just left with Down or Enter; returns the field to go to when it fails.
 bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
-    case FD1:
+    case FieldD1:
         if (p.D1 <= 0) return Message(f, "*** Fehler *** "), true;
         return false;
-    case FD2:
+    case FieldD2:
         if (p.D2 > p.D1 || p.D2 <= 0) return Message(f, "*** Fehler *** "), true;
         return false;
-    case FLS:
+    case FieldLS:
         if (p.LS <= 0) return Message(f, LsTooSmall), true;
         return false;
-    case FVS:
+    case FieldVS:
         if (OffsetBeyondLimit(p.VS, p.D1, p.D2)) return Message(f, "*** Fehler *** "), true;
         return false;
-    case FALPHA:
+    case FieldAlpha:
         if (std::fabs(p.ALPHA) > 1.22f) return true;  // silently
         // the branch must reach past the main pipe, whichever way it leans
         if (p.D1 / (2 * std::cos(p.ALPHA)) + p.D2 * std::fabs(std::tan(p.ALPHA)) / 2 > p.LS) {
-            Message(FLS, LsTooSmall);
-            reopen = FLS;
+            Message(FieldLS, LsTooSmall);
+            reopen = FieldLS;
             return true;
         }
         return false;
-    case FT:
+    case FieldT:
         if (std::fmod(p.T, 4.0f) != 0 || p.T < 8 || p.T > 96)
             return Message(f, "*** Fehler *** (Teilung 8,12,..,96)"), true;
         return false;
@@ -60,12 +60,12 @@ bool Refused(const Program& p, int f, int& reopen) {
 
 void Store(Program& p, Field f, float value) {
     switch (f) {
-    case FD1: p.D1 = value; break;
-    case FD2: p.D2 = value; break;
-    case FLS: p.LS = value; break;
-    case FVS: p.VS = value; break;
-    case FALPHA: p.ALPHA = p.PI * value / 180; break;
-    case FT: p.T = pc::intPart(value); break;
+    case FieldD1: p.D1 = value; break;
+    case FieldD2: p.D2 = value; break;
+    case FieldLS: p.LS = value; break;
+    case FieldVS: p.VS = value; break;
+    case FieldAlpha: p.ALPHA = p.PI * value / 180; break;
+    case FieldT: p.T = pc::intPart(value); break;
     default: break;
     }
 }
@@ -88,11 +88,11 @@ void EnterSystemData(Program& p) {
                         [&](int f, float value) { Store(p, static_cast<Field>(f), value); },
                         [&](int f, int& reopen) { return Refused(p, f, reopen); },
                         {}};
-    const ground::FormPageWalk pages[] = {{page, p.FieldText, FT}};
+    const ground::FormPageWalk pages[] = {{page, p.FieldText, FieldT}};
     const auto orderDataLeftUp = [&] {
-        int16_t nav = 2;
+        int16_t nav = NavStay;
         ground::EnterOrderData(p, nav, p.InputState, std::min(p.D1, p.D2));
-        return nav == 1;
+        return nav == NavUp;
     };
     // K corrects the system data from their first field on
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == ground::WalkEnd::End)

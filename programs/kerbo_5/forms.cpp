@@ -7,7 +7,7 @@ namespace kerbo_5 {
 
 namespace {
 
-const ground::FormField Fields[SystemFieldCount] = {
+const ground::FormField Fields[FieldCount] = {
     {5, 34, 5, "Stutzenlänge          LS  : ......  mm", " 600", 48, 25},
     {6, 34, 5, "Maß (außen)            A  : ......  mm", " 552", 48, 25},
     {7, 34, 5, "Maß (außen)            B  : ......  mm", " 252", 48, 25},
@@ -23,20 +23,20 @@ const ground::FormField Fields[SystemFieldCount] = {
 const ground::FormText Heading[] = {{13, 16, "VERSATZANGABEN"}};
 
 // The message of a refused field stands at the message place of the field that opens next.
-const ground::FormField& MessagePlace(int16_t f) { return Fields[f == AlphaField ? int16_t{D1Field} : f]; }
+const ground::FormField& MessagePlace(int16_t f) { return Fields[f == FieldAlpha ? int16_t{FieldD1} : f]; }
 
 void Store(Program& p, int f, float value) {
     switch (f) {
-    case LSField: p.LS = value; break;
-    case AField: p.A = value; break;
-    case BField: p.B = value; break;
-    case D2Field: p.D2 = value; break;
-    case TField: p.T = pc::intPart(value); break;
-    case D1Field: p.D1 = value; break;
-    case AlphaField: p.ALPHA = p.Menu.PI * value / 180; break;
-    case HUField: p.HU = value; break;
-    case HOField: p.HO = value; break;
-    case VSField: p.VS = value; break;
+    case FieldLS: p.LS = value; break;
+    case FieldA: p.A = value; break;
+    case FieldB: p.B = value; break;
+    case FieldD2: p.D2 = value; break;
+    case FieldT: p.T = pc::intPart(value); break;
+    case FieldD1: p.D1 = value; break;
+    case FieldAlpha: p.ALPHA = p.PI * value / 180; break;
+    case FieldHU: p.HU = value; break;
+    case FieldHO: p.HO = value; break;
+    case FieldVS: p.VS = value; break;
     default: break;
     }
 }
@@ -52,10 +52,10 @@ bool Refused(const Program& p, int f, int& reopen) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.InputStateBeforeForm = p.Menu.InputState;
+    p.InputStateBeforeForm = p.InputState;
     SetTextMode();
     ground::FormPresets(Fields, p.FieldText);
-    p.Order.Thickness = " 2";
+    p.Thickness = " 2";
 
     const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
                         Heading,
@@ -66,28 +66,27 @@ void EnterSystemData(Program& p) {
                         [&](int f, int& reopen) { return Refused(p, f, reopen); },
                         // the rest of A after HU, whenever the field opens
                         [&](int f) {
-                            if (f == HOField) p.FieldText[HOField] = pc::numText(p.A - p.HU);
+                            if (f == FieldHO) p.FieldText[FieldHO] = pc::numText(p.A - p.HU);
                         }};
-    const ground::FormPageWalk pages[] = {{page, p.FieldText, VSField}};
+    const ground::FormPageWalk pages[] = {{page, p.FieldText, FieldVS}};
     const auto orderDataLeftUp = [&] {
-        int16_t nav = 2;
-        kerbo_5::EnterOrderData(p.Order, nav, ThicknessLimit(p));
-        return nav == 1;
+        int16_t nav = NavStay;
+        kerbo_5::EnterOrderData(p, nav, ThicknessLimit(p));
+        return nav == NavUp;
     };
     // K corrects the system data from LS on
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == ground::WalkEnd::End) {
         // nothing of this input is kept, and the program starts as afresh
-        const float PI = p.Menu.PI;
+        const float PI = p.PI;
         p = Program{};
         ClearSharedBlock();
-        p.Menu.PI = PI;
-        InitDisplay(p.Menu.Display);
-        p.Menu.FormFeed = 12;
-        p.Menu.InputState = ground::state::NoInput;
+        p.PI = PI;
+        InitDisplay(p.Display);
+        p.InputState = ground::state::NoInput;
         return;
     }
-    TakeOffThickness(p, pc::numValue(p.Order.Thickness));
-    p.Menu.InputState = ground::state::InputCompleted;
+    TakeOffThickness(p, pc::numValue(p.Thickness));
+    p.InputState = ground::state::InputCompleted;
 }
 
 }  // namespace kerbo_5

@@ -97,18 +97,18 @@ void EnterSystemData(Program& p, int16_t& FormState) {
         presets = true;
 
         int first = FieldD;
-        if (p.BackToLastField == 44) {
+        if (p.BackToLastField == ground::ComingBackUp) {
             p.BackToLastField = 0;
             first = FieldT;
         }
         if (ground::WalkFormPage(page, p.FieldText, first) == ground::WalkEnd::Accepted) {
-            int16_t Nav = 2;
+            int16_t Nav = NavStay;
             Bytes orderState;  // the integer FormState stands for it here
             ground::EnterOrderData(p, Nav, orderState, p.D, ground::OrderFormVariant{11, false});
-            if (Nav == 1) {
+            if (Nav == NavUp) {
                 // back to the T field with the texts as last edited: they are what the
                 // variables hold
-                p.BackToLastField = 44;
+                p.BackToLastField = ground::ComingBackUp;
                 presets = false;
                 continue;
             }

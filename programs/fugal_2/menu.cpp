@@ -17,7 +17,7 @@ void MainMenu(Program& p) {
     b.SetUp = [&] { SetUp(p); };
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
-        if (p.ArraysReady != 99) AllocateResults(p);
+        if (p.ArraysReady != ground::state::ArraysAllocated) AllocateResults(p);
         ComputeDevelopment(p);
         return true;
     };

@@ -7,7 +7,7 @@ namespace kerbo_3 {
 
 namespace {
 
-enum Field { FDK1, FDK2, FH, FYH, FDZ, FLS, FVS, FBETA, FALPHA, FT, FieldCount };
+enum Field { FieldDK1, FieldDK2, FieldH, FieldYH, FieldDZ, FieldLS, FieldVS, FieldBeta, FieldAlpha, FieldT, FieldCount };
 
 const ground::FormField Fields[FieldCount] = {
     {5, 34, 6, "Durchmesser (außen)   DK1 : ......  mm", " 400", 48, 25},
@@ -27,23 +27,23 @@ const ground::FormField Fields[FieldCount] = {
 // the inclination is told beside the inclination; nothing blanks it until the screen is cleared.
 bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
-    case FDK1:
+    case FieldDK1:
         if (p.DK1 <= 0) return ground::ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
         return false;
-    case FDK2: return p.DK2 >= p.DK1 || p.DK2 <= 0;
-    case FH: return p.H <= 0;
-    case FYH: return false;
-    default: return kerbo_2::RefusedBranchField(p, Fields, FDZ, f, reopen, {p.DK2, p.DK1, true});
+    case FieldDK2: return p.DK2 >= p.DK1 || p.DK2 <= 0;
+    case FieldH: return p.H <= 0;
+    case FieldYH: return false;
+    default: return kerbo_2::RefusedBranchField(p, Fields, FieldDZ, f, reopen, {p.DK2, p.DK1, true});
     }
 }
 
 void Store(Program& p, int f, float value) {
     switch (f) {
-    case FDK1: p.DK1 = value; break;
-    case FDK2: p.DK2 = value; break;
-    case FH: p.H = value; break;
-    case FYH: p.YH = value; break;
-    default: kerbo_2::StoreBranchField(p, FDZ, f, value); break;
+    case FieldDK1: p.DK1 = value; break;
+    case FieldDK2: p.DK2 = value; break;
+    case FieldH: p.H = value; break;
+    case FieldYH: p.YH = value; break;
+    default: kerbo_2::StoreBranchField(p, FieldDZ, f, value); break;
     }
 }
 
@@ -61,7 +61,7 @@ void Derive(Program& p) {
 void EnterSystemData(Program& p) {
     // after the order data were left upwards the form goes on at LS, not at its last field
     const kerbo_2::SystemForm form{Fields,
-                                   FLS,
+                                   FieldLS,
                                    [&](int f, float value) { Store(p, f, value); },
                                    [&](int f, int& reopen) { return Refused(p, f, reopen); },
                                    [&] { return std::min({p.DK1, p.DK2, p.DZ}); },
