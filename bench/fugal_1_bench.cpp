@@ -12,8 +12,8 @@ namespace {
 // The presets as the form leaves them, tilted, with T divisions.
 fugal_1::Program Input(int16_t T) {
     fugal_1::Program p;
-    InitDisplay(p.Menu.Display);
-    p.Menu.PI = 3.1416f;
+    InitDisplay(p.Display);
+    p.PI = 3.1416f;
     p.XP = 600, p.YP = 100, p.ZP = 0, p.A = 600, p.B = 300, p.D = 431;
     p.T = T;
     p.N = static_cast<int16_t>(T / 2 + 5);

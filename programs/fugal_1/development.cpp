@@ -48,7 +48,7 @@ bool EqualHalves(const Program& p) {
 }
 
 void BuildModel(Program& p) {
-    const float PI = p.Menu.PI;
+    const float PI = p.PI;
     const int T = p.T;
     for (float* angle : {&p.PHI1, &p.PSI1, &p.PHI2, &p.PSI2}) *angle = *angle * PI / 180;
     const float R = p.D / 2;
@@ -122,9 +122,9 @@ void BuildModel(Program& p) {
 }
 
 void DevelopHalves(Program& p) {
-    const float PI = p.Menu.PI;
+    const float PI = p.PI;
     const int T = p.T, N = p.N;
-    DisplayProfile& Display = p.Menu.Display;
+    DisplayProfile& Display = p.Display;
     PlanePoints& H = p.HalfOutline;
     for (int h = 1; h <= 2; ++h) {
         const int k = 2 * h - 1;

@@ -83,10 +83,10 @@ bool Refused(const Program& p, int f) {
 }  // namespace
 
 void EnterSystemData(Program& p) {
-    p.Menu.InputState = ground::state::InputCompleted;
+    p.InputState = ground::state::InputCompleted;
     const std::span<pc::Bytes> texts1(p.FieldText.data(), Page2First), texts2(p.FieldText.data() + Page2First, 4);
     ground::FormPresets(Page1Fields, texts1);
-    p.Order.Thickness = " 2";
+    p.Thickness = " 2";
 
     ground::FormPage page1{Title, Page1Texts, Page1Fields};
     page1.Store = [&](int f, float v) { Store(p, f, v); };
@@ -99,12 +99,12 @@ void EnterSystemData(Program& p) {
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
         // a thickness must be thinner than each of A, B and D, as typed
-        kerbo_5::EnterOrderData(p.Order, nav, std::min({p.A, p.B, p.D}));
+        kerbo_5::EnterOrderData(p, nav, std::min({p.A, p.B, p.D}));
         return nav == 1;
     };
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == ground::WalkEnd::End)
-        p.Menu.InputState = ground::state::NoInput;
-    const float s = pc::numValue(p.Order.Thickness);
+        p.InputState = ground::state::NoInput;
+    const float s = pc::numValue(p.Thickness);
     p.D -= s;
     p.A -= s;
     p.B -= s;

@@ -26,9 +26,7 @@ enum Field : int { FieldXP, FieldYP, FieldZP, FieldA, FieldB, FieldD, FieldT, Fi
 // Corner k of the rectangle (1..4) is rectangle point CornerPoint[k].
 inline constexpr int CornerPoint[5] = {0, 2, 3, 5, 6};
 
-struct Program {
-    ground::MenuState Menu;
-    ground::OrderData Order;
+struct Program : ground::MenuState, ground::OrderData {
     int16_t ArraysReady = 0;  // 99 once the result tables are allocated
 
     // Input: A, B and D reduced by the thickness once the form is left; the angles in degrees

@@ -60,13 +60,13 @@ void ShowInputPage(const Program& p) {
     for (int i = 0; i < 4; ++i) show(8 + i, rectangle[i]);
     pc::printAt(12, 16, "   Kreisquerschnitt");
     for (int i = 0; i < 4; ++i) show(13 + i, circle[i]);
-    pc::printAt(17, 16, pc::usingText(pc::cp("   Teilungslänge             TL  =###.# mm"), {p.D / p.T * p.Menu.PI}));
+    pc::printAt(17, 16, pc::usingText(pc::cp("   Teilungslänge             TL  =###.# mm"), {p.D / p.T * p.PI}));
     // the thickness text whole, however long it was typed
-    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Order.Thickness, 3) +
+    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Thickness, 3) +
                                           pc::cp(" mm      Material :  \\         \\"),
-                                      {p.Order.Thickness, p.Order.Material}));
+                                      {p.Thickness, p.Material}));
     pc::printAt(20, 16, pc::usingText(pc::cp("   Stückzahl   : \\ \\          Auftrags-Nr.    : \\         \\"),
-                                      {p.Order.Quantity, p.Order.OrderNo}));
+                                      {p.Quantity, p.OrderNo}));
 }
 
 void ShowCoordinates(const Program& p, int16_t h) {
@@ -145,10 +145,10 @@ pc::Bytes PointLabel(int16_t h, int j) {
 }
 
 void InputValues(const Program& p, ValueLine (&Place)[3], ValueLine (&Rectangle)[4], ValueLine (&Circle)[4]) {
-    const float s = pc::numValue(p.Order.Thickness);
+    const float s = pc::numValue(p.Thickness);
     // divided by pi first, then times 180: the other order rounds some angles typed with three
     // places the other way
-    const auto deg = [&](float radians) { return kerbo_2::ListedDegrees(radians, p.Menu.PI); };
+    const auto deg = [&](float radians) { return kerbo_2::ListedDegrees(radians, p.PI); };
     Place[0] = {"   X-Koordinate              XP  =###### mm", p.XP};
     Place[1] = {"   Y-Koordinate              YP  =###### mm", p.YP};
     Place[2] = {"   Z-Koordinate              ZP  =###### mm", p.ZP};

@@ -12,8 +12,7 @@ namespace {
 
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
-enum Field { FXP, FYP, FZP, FA1, FB1, FA2, FB2, FPHI1, FPSI1, FPHI2, FPSI2 };
-constexpr int Page1Count = FPHI1, Page2Count = 4;
+constexpr int Page1Count = FieldPHI1, Page2Count = 4;
 
 const ground::FormField Page1Fields[Page1Count] = {
     {8, 29, 6, "X-Koordinate    XP  :  ...... mm", " 600", 43, 25},
@@ -49,18 +48,18 @@ float* Variable(Program& p, int f) {
 
 void Store(Program& p, int f, float value) {
     // the turns about y are kept with the opposite sign
-    *Variable(p, f) = f == FPHI1 || f == FPHI2 ? -value : value;
+    *Variable(p, f) = f == FieldPHI1 || f == FieldPHI2 ? -value : value;
 }
 
 bool Refused(Program& p, int f) {
     const float v = *Variable(p, f);
-    if (f == FXP) {
+    if (f == FieldXP) {
         if (v > 0) return false;
-        ground::ShowFieldMessage(Page1Fields[FXP], "*** Fehler *** (X <= 0)");
+        ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
         return true;
     }
-    if (f >= FA1 && f <= FB2) return !(v > 0);
-    if (f >= FPHI1) return std::fabs(v) > 40;
+    if (f >= FieldA1 && f <= FieldB2) return !(v > 0);
+    if (f >= FieldPHI1) return std::fabs(v) > 40;
     return false;
 }
 
@@ -85,7 +84,7 @@ void EnterSystemData(Program& p) {
     const ground::FormPage page1 = page(Page1Texts, std::size(Page1Texts), Page1Fields, 0);
     const ground::FormPage page2 = page(Page2Texts, std::size(Page2Texts), Page2Fields, Page1Count);
 
-    const ground::FormPageWalk pages[] = {{page1, std::span(p.FieldText, Page1Count), FB2},
+    const ground::FormPageWalk pages[] = {{page1, std::span(p.FieldText, Page1Count), FieldB2},
                                   {page2, std::span(p.FieldText + Page1Count, Page2Count), Page2Count - 1}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;

@@ -29,6 +29,10 @@ struct UnfoldWork {
     RealTable DevX1, DevY1, DevX2, DevY2;
 };
 
+// The fields of the system-data form: page 1, then page 2.
+enum Field : int { FieldXP, FieldYP, FieldZP, FieldA1, FieldB1, FieldA2, FieldB2, FieldPHI1, FieldPSI1, FieldPHI2,
+                   FieldPSI2, FieldCount };
+
 struct Program : ground::MenuState, ground::OrderData {
     int16_t SegmentCount = 0;  // strips round each rectangle
     int16_t ArraysReady = 0;   // 99 once the result tables exist
@@ -52,8 +56,8 @@ struct Program : ground::MenuState, ground::OrderData {
     // the pictures' print tables, allocated at the first printed picture
     PlanePoints PrintOutline1, PrintOutline2;
 
-    // the form's field texts: the seven of page 1, then the four turns
-    Bytes FieldText[11];
+    // the form's field texts
+    Bytes FieldText[FieldCount];
     int16_t BackToLastField = 0;  // 44 on the way back to the page before
 };
 

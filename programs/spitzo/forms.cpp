@@ -24,7 +24,6 @@ const ground::FormText Page1Texts[] = {
     {6, 4, "   (Lage im globalen System)"},
     {12, 4, "2. FESTLEGUNG DER ANSCHLUSSDURCHMESSER"},
 };
-enum { XP_, YP_, ZP_, D1_, D2_, T_ };
 
 // The angles keep their texts between calls: no presets.
 const ground::FormField Page2Fields[] = {
@@ -48,20 +47,20 @@ ground::FormPage Page1(Program& p) {
     page.Fields = Page1Fields;
     page.Store = [&](int f, float v) {
         float* const fields[] = {&p.XP, &p.YP, &p.ZP, &p.D1, &p.D2};
-        if (f == T_) p.T = pc::cint(pc::intPart(v));
+        if (f == FieldT) p.T = pc::cint(pc::intPart(v));
         else *fields[f] = v;
     };
     page.Refused = [&](int f, int&) {
         switch (f) {
-            case XP_:
+            case FieldXP:
                 if (p.XP > 0) return false;
-                ground::ShowFieldMessage(Page1Fields[XP_], "*** Fehler *** (X <= 0)");
+                ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
                 return true;
-            case D1_: return !(p.D1 > 0);
-            case D2_: return !(p.D2 > 0 && p.D2 <= p.D1);
-            case T_:
+            case FieldD1: return !(p.D1 > 0);
+            case FieldD2: return !(p.D2 > 0 && p.D2 <= p.D1);
+            case FieldT:
                 if (p.T % 4 == 0 && p.T >= 8 && p.T <= 96) return false;
-                ground::ShowFieldMessage(Page1Fields[T_], "*** Fehler *** (Teilung 8,12,..,96)");
+                ground::ShowFieldMessage(Page1Fields[FieldT], "*** Fehler *** (Teilung 8,12,..,96)");
                 return true;
             default: return false;
         }
@@ -102,7 +101,7 @@ void EnterSystemData(Program& p) {
     p.Thickness = " 1";
     float angle = 0;
     const ground::FormPage page1 = Page1(p), page2 = Page2(p, angle);
-    const ground::FormPageWalk pages[] = {{page1, std::span(p.FieldText, 6), T_},
+    const ground::FormPageWalk pages[] = {{page1, std::span(p.FieldText, 6), FieldT},
                                           {page2, std::span(p.FieldText + 6, 4), 3}};
     if (ground::WalkFormPages(pages, [&] { return OrderDataLeftUp(p); }, p.BackToLastField) == ground::WalkEnd::End)
         p.InputState = ground::state::NoInput;

@@ -130,7 +130,7 @@ TEST(Development, AnglesTurnIntoRadians) {
     EXPECT_NEAR(p.PSI1, 15 * 3.1416 / 180, 1e-6);
     EXPECT_NEAR(p.PHI2, 30 * 3.1416 / 180, 1e-6);
     EXPECT_NEAR(p.PSI2, 25 * 3.1416 / 180, 1e-6);
-    EXPECT_FLOAT_EQ(p.Menu.Display.PixelAspect, 2.35f);
+    EXPECT_FLOAT_EQ(p.Display.PixelAspect, 2.35f);
 }
 
 }  // namespace

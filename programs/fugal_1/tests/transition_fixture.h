@@ -60,8 +60,8 @@ inline void EnterValues(fugal_1::Program& p, const Typed& t) {
 inline fugal_1::Program Entered(const Typed& t, bool mono = false) {
     freshStart(mono);
     fugal_1::Program p;
-    InitDisplay(p.Menu.Display);
-    p.Menu.PI = 3.1416f;
+    InitDisplay(p.Display);
+    p.PI = 3.1416f;
     EnterValues(p, t);
     return p;
 }
@@ -70,10 +70,10 @@ inline fugal_1::Program Computed(const Typed& t, bool mono = false) {
     fugal_1::Program p = Entered(t, mono);
     fugal_1::AllocateResults(p);
     fugal_1::ComputeDevelopment(p);
-    p.Order.OrderNo = "A-17";
-    p.Order.Material = "Stahl";
-    p.Order.Thickness = pc::numText(t.Thickness);
-    p.Order.Quantity = "3";
+    p.OrderNo = "A-17";
+    p.Material = "Stahl";
+    p.Thickness = pc::numText(t.Thickness);
+    p.Quantity = "3";
     return p;
 }
 
