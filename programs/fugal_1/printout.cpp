@@ -32,7 +32,7 @@ void PrintInputPage(const Program& p, const pc::Bytes& rule, const pc::Bytes& fe
     Line();
     Line("           Kreisquerschnitt");
     for (const ValueLine& v : circle) value(v);
-    Line(pc::usingText(pc::cp("           Teilungslänge             TL  =####.# mm"), {p.D / p.T * p.PI}));
+    Line(pc::usingText(pc::cp("           Teilungslänge             TL  =####.# mm"), {p.Mean.D / p.T * p.PI}));
     Line();
     Line();
     Line(pc::usingText(pc::cp("           Blechstärke               :   ") + kerbo_2::StringFieldFor(p.Thickness, 3) +

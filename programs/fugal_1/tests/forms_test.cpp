@@ -90,7 +90,7 @@ TEST(SystemForm, AcceptedLimits) {
     struct Case {
         Fields fields;
         int16_t T;
-        float PHI1, PSI2;  // degrees as stored by the form
+        float PHI1, PSI2;  // degrees as turned by the computation
     } cases[] = {
         {{.T = "8"}, 8, 0, 0},
         {{.T = "48"}, 48, 0, 0},
@@ -105,8 +105,8 @@ TEST(SystemForm, AcceptedLimits) {
         EXPECT_EQ(p.T, c.T);
         EXPECT_EQ(p.N, c.T / 2 + 5);
         // the computation turned them into radians
-        EXPECT_NEAR(p.PHI1, c.PHI1 * 3.1416f / 180, 1e-6) << c.T;
-        EXPECT_NEAR(p.PSI2, c.PSI2 * 3.1416f / 180, 1e-6) << c.T;
+        EXPECT_NEAR(p.Turn.Radians.PHI1, c.PHI1 * 3.1416f / 180, 1e-6) << c.T;
+        EXPECT_NEAR(p.Turn.Radians.PSI2, c.PSI2 * 3.1416f / 180, 1e-6) << c.T;
     }
 }
 
@@ -120,7 +120,7 @@ TEST(SystemForm, UpGoesBackAcrossPages) {
     EXPECT_EQ(p.ResultsReady, "99");
     // from the order number up into PSI2, which takes 5
     RunProgram(p, Page1 + Times(4, Enter) + Up + Home + "5" + Enter + TakeOrderData + "H");
-    EXPECT_NEAR(p.PSI2, 5 * 3.1416f / 180, 1e-6);
+    EXPECT_NEAR(p.Turn.Radians.PSI2, 5 * 3.1416f / 180, 1e-6);
     EXPECT_EQ(p.ResultsReady, "99");
     // Up on XP: XP takes the next value
     RunProgram(p, "1" + Up + Home + "700" + Enter + Times(10, Enter) + TakeOrderData + "H");
@@ -134,7 +134,7 @@ TEST(SystemForm, UncheckedTiltDoesNotRefuseOtherFields) {
                       Times(5, Enter) + Times(3, Enter) + Home + "0" + Enter + TakeOrderData + "H");
     EXPECT_EQ(p.ResultsReady, "99");
     EXPECT_FLOAT_EQ(p.YP, 50);
-    EXPECT_FLOAT_EQ(p.PSI2, 0);
+    EXPECT_FLOAT_EQ(p.Turn.Radians.PSI2, 0);
 }
 
 TEST(SystemForm, KReopensTheOrderForm) {
@@ -158,9 +158,11 @@ TEST(SystemForm, ThicknessTakenOff) {
     for (const Case& c : cases) {
         fugal_1::Program p;
         RunProgram(p, c.keys);
-        EXPECT_FLOAT_EQ(p.A, c.A) << c.name;
-        EXPECT_FLOAT_EQ(p.B, c.B) << c.name;
-        EXPECT_FLOAT_EQ(p.D, c.D) << c.name;
+        EXPECT_FLOAT_EQ(p.Mean.A, c.A) << c.name;
+        EXPECT_FLOAT_EQ(p.Mean.B, c.B) << c.name;
+        EXPECT_FLOAT_EQ(p.Mean.D, c.D) << c.name;
+        EXPECT_FLOAT_EQ(p.Outside.A, 602) << c.name;
+        EXPECT_FLOAT_EQ(p.Outside.D, 433) << c.name;
     }
 }
 

@@ -29,9 +29,9 @@ TEST(MainMenu, PresetsComputed) {
     EXPECT_EQ(p.ResultsReady, "99");
     EXPECT_EQ(p.InputState, "0");
     EXPECT_EQ(p.ArraysReady, 99);
-    EXPECT_FLOAT_EQ(p.A, 600);
-    EXPECT_FLOAT_EQ(p.B, 300);
-    EXPECT_FLOAT_EQ(p.D, 431);
+    EXPECT_FLOAT_EQ(p.Mean.A, 600);
+    EXPECT_FLOAT_EQ(p.Mean.B, 300);
+    EXPECT_FLOAT_EQ(p.Mean.D, 431);
     EXPECT_FLOAT_EQ(p.XP, 600);
     EXPECT_FLOAT_EQ(p.YP, 100);
     EXPECT_EQ(p.T, 24);
@@ -87,8 +87,8 @@ TEST(MainMenu, EndWithdrawsTheResults) {
         EXPECT_EQ(p.ResultsReady, "") << fields;
         EXPECT_EQ(p.InputState, "77") << fields;
         if (fields >= 7) {
-            EXPECT_FLOAT_EQ(p.A, 600) << fields;
-            EXPECT_FLOAT_EQ(p.D, 431) << fields;
+            EXPECT_FLOAT_EQ(p.Mean.A, 600) << fields;
+            EXPECT_FLOAT_EQ(p.Mean.D, 431) << fields;
         }
         ExpectMenu(hl::screen());
         EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
