@@ -25,15 +25,16 @@ struct Placement {
 
 inline constexpr int TurnFieldCount = 4;
 
-// Radians from Degrees in single precision with the program's pi, as the listings round them
-// back. Inline, so that a computation takes it without the form.
+// Radians from Degrees in single precision with the program's pi, as the listings take them
+// back. Inline, so that a computation links nothing of the form for it.
 inline void TurnToRadians(Placement& Turn, float PI) {
     const Turns& d = Turn.Degrees;
     Turn.Radians = {-d.PHI1 * PI / 180, d.PSI1 * PI / 180, -d.PHI2 * PI / 180, d.PSI2 * PI / 180};
 }
 
-// The turns listed back in degrees, signs as typed: from the single-precision radians, so that a
-// third place typed may come back rounded either way, as it always has.
+// The turns listed back in degrees, signs as typed: from the single-precision radians, divided
+// by pi first, so that a turn typed with three places is listed rounded as the listings always
+// rounded it (another order or double precision rounds some the other way).
 Turns ListedTurns(const Turns& Radians, float PI);
 
 // The page's texts: its heading and the names of the two cross-sections above their turns.
