@@ -12,9 +12,10 @@ namespace {
 // The presets as the form leaves them, tilted, with T divisions.
 fugal_1::Program Input(int16_t T) {
     fugal_1::Program p;
-    InitDisplay(p.Menu.Display);
-    p.Menu.PI = 3.1416f;
-    p.XP = 600, p.YP = 100, p.ZP = 0, p.A = 600, p.B = 300, p.D = 431;
+    InitDisplay(p.Display);
+    p.PI = 3.1416f;
+    p.XP = 600, p.YP = 100, p.ZP = 0, p.Mean = {600, 300, 431};
+    p.Turn.Degrees = {10, 5, 20, 15};
     p.T = T;
     p.N = static_cast<int16_t>(T / 2 + 5);
     fugal_1::AllocateResults(p);
@@ -25,8 +26,6 @@ void ComputeDevelopment(benchmark::State& state) {
     hl::reset();
     fugal_1::Program p = Input(static_cast<int16_t>(state.range(0)));
     for (auto _ : state) {
-        // the computation turns the angles into radians in place
-        p.PHI1 = -10, p.PSI1 = 5, p.PHI2 = -20, p.PSI2 = 15;
         fugal_1::ComputeDevelopment(p);
         benchmark::DoNotOptimize(p.ScreenY.v.data());
     }

@@ -21,9 +21,9 @@ void ComputeDevelopment(benchmark::State& state) {
     });
     for (auto _ : state) {
         hl::run([&] {
-            // the presets with both rectangles turned; the computation turns the angles into radians
-            p.XP = 600, p.YP = 100, p.ZP = 0, p.A1 = 725, p.B1 = 411, p.A2 = 400, p.B2 = 400;
-            p.PHI1 = -30, p.PSI1 = 10, p.PHI2 = 20, p.PSI2 = -5;
+            // the presets with both rectangles turned
+            p.XP = 600, p.YP = 100, p.ZP = 0, p.Mean = {725, 411, 400, 400};
+            p.Turn.Degrees = {30, 10, -20, -5};
             fugal_2::ComputeDevelopment(p);
         });
         benchmark::DoNotOptimize(p.Screen2.xs.data());

@@ -15,10 +15,10 @@ void ComputeDevelopment(benchmark::State& state) {
     InitDisplay(d);
     spitzo::Transition c;
     // the presets, turned differently, so that every strip is twisted
-    c.XP = 600, c.YP = 100, c.ZP = 0, c.D1 = 620, c.D2 = 400;
+    c.XP = 600, c.YP = 100, c.ZP = 0, c.Mean = {620, 400};
     c.T = static_cast<int16_t>(state.range(0));
+    c.Turn.Degrees = {30, 10, -20, -25};
     for (auto _ : state) {
-        c.PHI1 = -30, c.PSI1 = 10, c.PHI2 = 20, c.PSI2 = -25;  // turned into radians in place
         spitzo::ComputeDevelopment(c, 3.1416f, d);
         if (c.Work.N != 96) state.SkipWithError("unexpected generator count");
         benchmark::DoNotOptimize(c.Halves.Screen2.xs.data());

@@ -44,7 +44,7 @@ void BendAngles(Program& p) {
         kerbo_2::CrossProduct(e.x(m), e.y(m), e.z(m), e.x(m + 1), e.y(m + 1), e.z(m + 1), n.x(m), n.y(m), n.z(m));
     }
     // about a ray: between the triangle before it and the triangle after it
-    kerbo_5::FanBendAngles(n, p.FirstRay, p.LastRay, p.BendAngle, p.Menu.PI);
+    kerbo_5::FanBendAngles(n, p.FirstRay, p.LastRay, p.BendAngle, p.PI);
 }
 
 }  // namespace fugal_1

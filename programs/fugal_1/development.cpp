@@ -44,31 +44,34 @@ void AllocateResults(Program& p) {
 }
 
 bool EqualHalves(const Program& p) {
-    return p.YP == 0 && p.ZP == 0 && p.PHI1 == 0 && p.PSI1 == 0 && p.PHI2 == 0 && p.PSI2 == 0;
+    const kerbo_5::Turns& turn = p.Turn.Radians;
+    return p.YP == 0 && p.ZP == 0 && turn.PHI1 == 0 && turn.PSI1 == 0 && turn.PHI2 == 0 && turn.PSI2 == 0;
 }
 
 void BuildModel(Program& p) {
-    const float PI = p.Menu.PI;
+    const float PI = p.PI;
     const int T = p.T;
-    for (float* angle : {&p.PHI1, &p.PSI1, &p.PHI2, &p.PSI2}) *angle = *angle * PI / 180;
-    const float R = p.D / 2;
+    kerbo_5::TurnToRadians(p.Turn, PI);
+    const kerbo_5::Turns& turn = p.Turn.Radians;
+    const Sizes& m = p.Mean;
+    const float R = m.D / 2;
 
     const float rect[7][3] = {{0, 0, 0},
-                              {0, 0, p.B / 2},
-                              {0, p.A / 2, p.B / 2},
-                              {0, p.A / 2, -p.B / 2},
-                              {0, 0, -p.B / 2},
-                              {0, -p.A / 2, -p.B / 2},
-                              {0, -p.A / 2, p.B / 2}};
+                              {0, 0, m.B / 2},
+                              {0, m.A / 2, m.B / 2},
+                              {0, m.A / 2, -m.B / 2},
+                              {0, 0, -m.B / 2},
+                              {0, -m.A / 2, -m.B / 2},
+                              {0, -m.A / 2, m.B / 2}};
     for (int r = 1; r <= 6; ++r) {
         float* q = p.RectPoints[r];
-        kerbo_2::RotatePoint(rect[r][0], rect[r][1], rect[r][2], p.PHI1, p.PSI1, q[0], q[1], q[2]);
+        kerbo_2::RotatePoint(rect[r][0], rect[r][1], rect[r][2], turn.PHI1, turn.PSI1, q[0], q[1], q[2]);
     }
 
     const float delta = PI / T * 2;
     for (int i = 0; i < T; ++i) {
         float x = 0, y = R * std::sin(i * delta), z = R * std::cos(i * delta);
-        if (p.PHI2 != 0 || p.PSI2 != 0) kerbo_2::RotatePoint(0, y, z, p.PHI2, p.PSI2, x, y, z);
+        if (turn.PHI2 != 0 || turn.PSI2 != 0) kerbo_2::RotatePoint(0, y, z, turn.PHI2, turn.PSI2, x, y, z);
         p.CirclePoints.x(i) = p.XP + x;
         p.CirclePoints.y(i) = p.YP + y;
         p.CirclePoints.z(i) = p.ZP + z;
@@ -89,7 +92,7 @@ void BuildModel(Program& p) {
     p.SeamLength[1] = RayFrom(p, 1, 0);
     p.SeamLength[3] = RayFrom(p, 4, T / 2);
     p.SeamLength[5] = p.SeamLength[1];
-    p.Chord = std::sin(delta / 2) * p.D;
+    p.Chord = std::sin(delta / 2) * m.D;
 
     // in double precision: long rays over a short chord or side make thin triangles, whose
     // cosine lies too near 1 for single precision
@@ -101,14 +104,14 @@ void BuildModel(Program& p) {
     // the side triangles at the corners; those on the A sides are taken whole, the seams do
     // not change the angles at the corners
     const RealTable& L = p.RayLength;
-    p.LastRayAngle[1] = angle(p.B, L(T / 4), L(T / 4 + 1));
-    p.FirstRayAngle[2] = angle(p.B, L(T / 4 + 1), L(T / 4));
-    p.LastRayAngle[2] = angle(p.A, L(T / 2 + 1), L(T / 2 + 2));
-    p.FirstRayAngle[3] = angle(p.A, L(T / 2 + 2), L(T / 2 + 1));
-    p.LastRayAngle[3] = angle(p.B, L(3 * T / 4 + 2), L(3 * T / 4 + 3));
-    p.FirstRayAngle[4] = angle(p.B, L(3 * T / 4 + 3), L(3 * T / 4 + 2));
-    p.FirstRayAngle[1] = angle(p.A, L(0), L(T + 3));
-    p.LastRayAngle[4] = angle(p.A, L(T + 3), L(0));
+    p.LastRayAngle[1] = angle(m.B, L(T / 4), L(T / 4 + 1));
+    p.FirstRayAngle[2] = angle(m.B, L(T / 4 + 1), L(T / 4));
+    p.LastRayAngle[2] = angle(m.A, L(T / 2 + 1), L(T / 2 + 2));
+    p.FirstRayAngle[3] = angle(m.A, L(T / 2 + 2), L(T / 2 + 1));
+    p.LastRayAngle[3] = angle(m.B, L(3 * T / 4 + 2), L(3 * T / 4 + 3));
+    p.FirstRayAngle[4] = angle(m.B, L(3 * T / 4 + 3), L(3 * T / 4 + 2));
+    p.FirstRayAngle[1] = angle(m.A, L(0), L(T + 3));
+    p.LastRayAngle[4] = angle(m.A, L(T + 3), L(0));
 
     // FanAngle(j) is the angle at its corner over the circle segment j - 1 .. j
     for (int k = 1; k <= 4; ++k) {
@@ -122,9 +125,9 @@ void BuildModel(Program& p) {
 }
 
 void DevelopHalves(Program& p) {
-    const float PI = p.Menu.PI;
+    const float PI = p.PI;
     const int T = p.T, N = p.N;
-    DisplayProfile& Display = p.Menu.Display;
+    DisplayProfile& Display = p.Display;
     PlanePoints& H = p.HalfOutline;
     for (int h = 1; h <= 2; ++h) {
         const int k = 2 * h - 1;
@@ -203,9 +206,9 @@ void ComputeDevelopment(Program& p) {
     p.HeightMax = 0;
     BuildModel(p);
     for (int h = 1; h <= 2; ++h) {
-        p.HalfSide[h][1] = p.A / 2;
-        p.HalfSide[h][2] = p.B;
-        p.HalfSide[h][3] = p.A / 2;
+        p.HalfSide[h][1] = p.Mean.A / 2;
+        p.HalfSide[h][2] = p.Mean.B;
+        p.HalfSide[h][3] = p.Mean.A / 2;
     }
     BendAngles(p);
     DevelopHalves(p);

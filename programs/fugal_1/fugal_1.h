@@ -9,6 +9,7 @@
 #include "kerbo_1/ground/menustate.h"
 #include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/points.h"
+#include "kerbo_5/placement.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -19,6 +20,11 @@ using kerbo_2::PlanePoints;
 using kerbo_2::RealTable;
 using kerbo_2::SpacePoints;
 
+// The sides of the rectangle and the diameter of the circle.
+struct Sizes {
+    float A = 0, B = 0, D = 0;
+};
+
 // The fields of the system-data form: page 1, then page 2.
 enum Field : int { FieldXP, FieldYP, FieldZP, FieldA, FieldB, FieldD, FieldT, FieldPHI1, FieldPSI1, FieldPHI2,
                    FieldPSI2, FieldCount };
@@ -26,16 +32,16 @@ enum Field : int { FieldXP, FieldYP, FieldZP, FieldA, FieldB, FieldD, FieldT, Fi
 // Corner k of the rectangle (1..4) is rectangle point CornerPoint[k].
 inline constexpr int CornerPoint[5] = {0, 2, 3, 5, 6};
 
-struct Program {
-    ground::MenuState Menu;
-    ground::OrderData Order;
+struct Program : ground::MenuState, ground::OrderData {
     int16_t ArraysReady = 0;  // 99 once the result tables are allocated
 
-    // Input: A, B and D reduced by the thickness once the form is left; the angles in degrees
-    // after the form (PHI1 and PHI2 with the sign turned), in radians after a computation.
-    float XP = 0, YP = 0, ZP = 0, A = 0, B = 0, D = 0;
+    // Input: the circle's centre; the sizes as typed, and less the sheet thickness as the
+    // computation takes them; the turns of the rectangle and the circle, in radians from a
+    // computation on.
+    float XP = 0, YP = 0, ZP = 0;
+    Sizes Outside, Mean;
     int16_t T = 0;
-    float PHI1 = 0, PSI1 = 0, PHI2 = 0, PSI2 = 0;
+    kerbo_5::Placement Turn;
     int16_t N = 0;  // points of a half outline, T / 2 + 5
 
     // The form's field texts and its way back from a later page, kept from call to call.
@@ -65,13 +71,12 @@ struct Program {
 
 // --- program body and forms
 void MainMenu(Program& p);
-// The two pages, the order data and the K/H question; A, B and D lose the thickness on every
-// way out.
+// The two pages, the order data and the K/H question; the mean sizes are set on every way out.
 void EnterSystemData(Program& p);
 
 // --- computation
 void AllocateResults(Program& p);
-// Everything from the accepted input; the angles are turned into radians in place.
+// Everything from the accepted input, the turns in radians from their degrees first.
 void ComputeDevelopment(Program& p);
 // The first part: model, rays, seams, side and fan angles.
 void BuildModel(Program& p);

@@ -30,7 +30,7 @@ void MainMenu(Program& p) {
     b.ShowResults = [&] { ShowResults(p); };
     b.PrintPictures = [&] { PrintPictures(p); };
     b.PrintResults = [&] { PrintResults(p); };
-    ground::RunProgramBody(p.Menu, b);
+    ground::RunProgramBody(p, b);
 }
 
 }  // namespace fugal_1

@@ -30,7 +30,7 @@ void PlaceHalf(const Program& p, int16_t h, float scaleX, float scaleY, float le
 }  // namespace
 
 void DrawHalf(const Program& p, const HalfTable& X, const HalfTable& Y, int16_t h) {
-    const DisplayProfile& Display = p.Menu.Display;
+    const DisplayProfile& Display = p.Display;
     const int N = p.N, T = p.T;
     auto Line = [&](int i, int j) { pc::line(X(h, i), Y(h, i), X(h, j), Y(h, j)); };
     Line(1, 2);
@@ -47,7 +47,7 @@ void DrawHalf(const Program& p, const HalfTable& X, const HalfTable& Y, int16_t 
 }
 
 void ShowDevelopments(const Program& p) {
-    const DisplayProfile& Display = p.Menu.Display;
+    const DisplayProfile& Display = p.Display;
     HalfTable X(p.N), Y(p.N);
     for (int16_t h = 1; h <= 2; ++h) PlaceHalf(p, h, p.SX, p.SY, Display.BoxLeft, Display.BoxTop, X, Y);
     kerbo_2::PageHalves(Display, [&](int16_t h) {
@@ -58,7 +58,7 @@ void ShowDevelopments(const Program& p) {
 }
 
 void DrawHalfForPrinter(Program& p, int16_t h) {
-    const DisplayProfile& Display = p.Menu.Display;
+    const DisplayProfile& Display = p.Display;
     const kerbo_2::PrintLayout l = kerbo_2::MakePrintLayout(Display, p.SX * 1.0f, p.SY * 1.6f);
     PlaceHalf(p, h, l.PrintScaleX, l.PrintScaleY, l.PrintLeft, l.PrintTop, p.PrintX, p.PrintY);
     pc::printAt(1, 20, HalfTitle[h]);
@@ -71,7 +71,7 @@ void DrawHalfForPrinter(Program& p, int16_t h) {
 void PrintPictures(Program& p) {
     ground::AskPrinterOn();
     pc::cls();
-    pc::screenMode(static_cast<int>(p.Menu.Display.GraphicsMode));
+    pc::screenMode(static_cast<int>(p.Display.GraphicsMode));
     kerbo_2::SendHalfPictures(EqualHalves(p) ? 1 : 2, [&](int16_t h) { DrawHalfForPrinter(p, h); });
 }
 

@@ -32,15 +32,15 @@ void PrintInputPage(const Program& p, const pc::Bytes& rule, const pc::Bytes& fe
     Line();
     Line("           Kreisquerschnitt");
     for (const ValueLine& v : circle) value(v);
-    Line(pc::usingText(pc::cp("           Teilungslänge             TL  =####.# mm"), {p.D / p.T * p.Menu.PI}));
+    Line(pc::usingText(pc::cp("           Teilungslänge             TL  =####.# mm"), {p.Mean.D / p.T * p.PI}));
     Line();
     Line();
-    Line(pc::usingText(pc::cp("           Blechstärke               :   ") + kerbo_2::StringFieldFor(p.Order.Thickness, 3) +
+    Line(pc::usingText(pc::cp("           Blechstärke               :   ") + kerbo_2::StringFieldFor(p.Thickness, 3) +
                            " mm",
-                       {p.Order.Thickness}));
-    Line(pc::usingText("           Material                  :   \\         \\", {p.Order.Material}));
-    Line(pc::usingText("           Auftrags-Nr.              :   \\         \\", {p.Order.OrderNo}));
-    Line(pc::usingText(pc::cp("           Stückzahl                 :   \\ \\ "), {p.Order.Quantity}));
+                       {p.Thickness}));
+    Line(pc::usingText("           Material                  :   \\         \\", {p.Material}));
+    Line(pc::usingText("           Auftrags-Nr.              :   \\         \\", {p.OrderNo}));
+    Line(pc::usingText(pc::cp("           Stückzahl                 :   \\ \\ "), {p.Quantity}));
     Line();
     Line();
     if (EqualHalves(p)) Line("           *** Abwicklung obere Haelfte = Abwicklung untere Haelfte ***");
@@ -51,7 +51,7 @@ void PrintHalf(const Program& p, int16_t h, const pc::Bytes& rule, const pc::Byt
     const int k = 2 * h - 1, T = p.T, q = T / 4;
     const double c = 3 * h;
     const pc::Bytes name = pc::cp(PrintHalfName[h]);
-    const pc::Bytes orderLine = pc::usingText(" Auftrags-Nr.    : \\         \\", {p.Order.OrderNo});
+    const pc::Bytes orderLine = pc::usingText(" Auftrags-Nr.    : \\         \\", {p.OrderNo});
     Line(orderLine);
     Line();
     Line(rule);
@@ -103,7 +103,7 @@ void PrintHalf(const Program& p, int16_t h, const pc::Bytes& rule, const pc::Byt
 void PrintResults(const Program& p) {
     ground::AskPrinterOn();
     pc::cls();
-    const pc::Bytes rule(77, '-'), feed(1, static_cast<char>(p.Menu.Display.FormFeed));
+    const pc::Bytes rule(77, '-'), feed(1, static_cast<char>(p.Display.FormFeed));
     PrintInputPage(p, rule, feed);
     for (int16_t h = 1; h <= (EqualHalves(p) ? 1 : 2); ++h) PrintHalf(p, h, rule, feed);
 }

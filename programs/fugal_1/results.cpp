@@ -60,13 +60,13 @@ void ShowInputPage(const Program& p) {
     for (int i = 0; i < 4; ++i) show(8 + i, rectangle[i]);
     pc::printAt(12, 16, "   Kreisquerschnitt");
     for (int i = 0; i < 4; ++i) show(13 + i, circle[i]);
-    pc::printAt(17, 16, pc::usingText(pc::cp("   Teilungslänge             TL  =###.# mm"), {p.D / p.T * p.Menu.PI}));
+    pc::printAt(17, 16, pc::usingText(pc::cp("   Teilungslänge             TL  =###.# mm"), {p.Mean.D / p.T * p.PI}));
     // the thickness text whole, however long it was typed
-    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Order.Thickness, 3) +
+    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Thickness, 3) +
                                           pc::cp(" mm      Material :  \\         \\"),
-                                      {p.Order.Thickness, p.Order.Material}));
+                                      {p.Thickness, p.Material}));
     pc::printAt(20, 16, pc::usingText(pc::cp("   Stückzahl   : \\ \\          Auftrags-Nr.    : \\         \\"),
-                                      {p.Order.Quantity, p.Order.OrderNo}));
+                                      {p.Quantity, p.OrderNo}));
 }
 
 void ShowCoordinates(const Program& p, int16_t h) {
@@ -145,21 +145,18 @@ pc::Bytes PointLabel(int16_t h, int j) {
 }
 
 void InputValues(const Program& p, ValueLine (&Place)[3], ValueLine (&Rectangle)[4], ValueLine (&Circle)[4]) {
-    const float s = pc::numValue(p.Order.Thickness);
-    // divided by pi first, then times 180: the other order rounds some angles typed with three
-    // places the other way
-    const auto deg = [&](float radians) { return kerbo_2::ListedDegrees(radians, p.Menu.PI); };
+    const kerbo_5::Turns turn = kerbo_5::ListedTurns(p.Turn.Radians, p.PI);
     Place[0] = {"   X-Koordinate              XP  =###### mm", p.XP};
     Place[1] = {"   Y-Koordinate              YP  =###### mm", p.YP};
     Place[2] = {"   Z-Koordinate              ZP  =###### mm", p.ZP};
-    Rectangle[0] = {"   Maß (außen)               A   =###### mm", p.A + s};
-    Rectangle[1] = {"   Maß (außen)               B   =###### mm", p.B + s};
-    Rectangle[2] = {"   Drehung um die Y-Achse    PHI1=###.## Grad", deg(-p.PHI1)};
-    Rectangle[3] = {"   Drehung um die Z-Achse    PSI1=###.## Grad", deg(p.PSI1)};
-    Circle[0] = {"   Durchmesser (außen)       D   =###### mm", p.D + s};
+    Rectangle[0] = {"   Maß (außen)               A   =###### mm", p.Outside.A};
+    Rectangle[1] = {"   Maß (außen)               B   =###### mm", p.Outside.B};
+    Rectangle[2] = {"   Drehung um die Y-Achse    PHI1=###.## Grad", turn.PHI1};
+    Rectangle[3] = {"   Drehung um die Z-Achse    PSI1=###.## Grad", turn.PSI1};
+    Circle[0] = {"   Durchmesser (außen)       D   =###### mm", p.Outside.D};
     Circle[1] = {"   Teilung                   T   =###### ", float(p.T)};
-    Circle[2] = {"   Drehung um die Y-Achse    PHI2=###.## Grad", deg(-p.PHI2)};
-    Circle[3] = {"   Drehung um die Z-Achse    PSI2=###.## Grad", deg(p.PSI2)};
+    Circle[2] = {"   Drehung um die Y-Achse    PHI2=###.## Grad", turn.PHI2};
+    Circle[3] = {"   Drehung um die Z-Achse    PSI2=###.## Grad", turn.PSI2};
 }
 
 void ShowResults(const Program& p) {

@@ -88,7 +88,9 @@ bool EqualHalves(const Program& p) {
     // mirror-alike about y = 0, with plane strips: a twisted strip is split along the other
     // diagonal from its mirror, and so is a plane one that is not convex, where one of the two
     // runs outside it
-    if (!(p.YP == 0 && p.PSI1 == 0 && p.PSI2 == 0 && (p.PHI1 == p.PHI2 || p.A1 == p.A2))) return false;
+    const kerbo_5::Turns& turn = p.Turn.Radians;
+    if (!(p.YP == 0 && turn.PSI1 == 0 && turn.PSI2 == 0 && (turn.PHI1 == turn.PHI2 || p.Mean.A1 == p.Mean.A2)))
+        return false;
     for (int j = 0; j < p.SegmentCount; ++j)
         if (!ConvexStrip(p.Unfold, j)) return false;
     return true;

@@ -88,9 +88,10 @@ void UnfoldTransition(Program& p) {
         w.DevY2 = RealTable(60);
         w.Ready = 77;
     }
-    for (float* v : {&p.PHI1, &p.PSI1, &p.PHI2, &p.PSI2}) *v = *v * p.PI / 180;
-    BuildRectangle(p.A1, p.B1, p.PHI1, p.PSI1, 0, 0, 0, w.Rect1, n);
-    BuildRectangle(p.A2, p.B2, p.PHI2, p.PSI2, p.XP, p.YP, p.ZP, w.Rect2, n);
+    kerbo_5::TurnToRadians(p.Turn, p.PI);
+    const kerbo_5::Turns& turn = p.Turn.Radians;
+    BuildRectangle(p.Mean.A1, p.Mean.B1, turn.PHI1, turn.PSI1, 0, 0, 0, w.Rect1, n);
+    BuildRectangle(p.Mean.A2, p.Mean.B2, turn.PHI2, turn.PSI2, p.XP, p.YP, p.ZP, w.Rect2, n);
     for (int k = 0; k <= n; ++k)
         w.RayLength3D(k) = Length(w.Rect2.x(k) - w.Rect1.x(k), w.Rect2.y(k) - w.Rect1.y(k), w.Rect2.z(k) - w.Rect1.z(k));
     StripGeometry(n, p.PI, w.EdgeLength1, w.EdgeLength2, w.EdgeAngle1, w.EdgeAngle2, w.Rect1, w.Rect2);

@@ -1,10 +1,10 @@
 // The two-page system-data form, then the order data and the question whether to correct them.
 #include <algorithm>
-#include <cmath>
 
 #include "fugal_2/fugal_2.h"
 #include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
+#include "kerbo_5/placement.h"
 
 namespace fugal_2 {
 
@@ -12,10 +12,7 @@ namespace {
 
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
-enum Field { FXP, FYP, FZP, FA1, FB1, FA2, FB2, FPHI1, FPSI1, FPHI2, FPSI2 };
-constexpr int Page1Count = FPHI1, Page2Count = 4;
-
-const ground::FormField Page1Fields[Page1Count] = {
+const ground::FormField Page1Fields[FieldPHI1] = {
     {8, 29, 6, "X-Koordinate    XP  :  ...... mm", " 600", 43, 25},
     {9, 29, 6, "Y-Koordinate    YP  :  ...... mm", " 100"},
     {10, 29, 6, "Z-Koordinate    ZP  :  ...... mm", " 0"},
@@ -30,37 +27,23 @@ const ground::FormText Page1Texts[] = {
     {12, 4, "2. FESTLEGUNG DER ANSCHLUSSQUERSCHNITTE"},
 };
 
-const ground::FormField Page2Fields[Page2Count] = {
-    {9, 39, 5, "Drehung um die Y-Achse (PHI1) :  ..... Grad", ""},
-    {10, 39, 5, "Drehung um die Z-Achse (PSI1) :  ..... Grad", ""},
-    {14, 39, 5, "Drehung um die Y-Achse (PHI2) :  ..... Grad", ""},
-    {15, 39, 5, "Drehung um die Z-Achse (PSI2) :  ..... Grad", ""},
-};
-const ground::FormText Page2Texts[] = {
-    {5, 4, "3. MODIFIZIERUNG DER LOKALEN SYSTEME"},
-    {7, 4, "   Rechteckquerschnitt 1"},
-    {12, 4, "   Rechteckquerschnitt 2"},
-};
+constexpr auto Page2Texts =
+    kerbo_5::TurnTexts("3. MODIFIZIERUNG DER LOKALEN SYSTEME", "   Rechteckquerschnitt 1", "   Rechteckquerschnitt 2");
+static_assert(FieldCount - FieldPHI1 == kerbo_5::TurnFieldCount);
 
 float* Variable(Program& p, int f) {
-    float* const v[] = {&p.XP, &p.YP, &p.ZP, &p.A1, &p.B1, &p.A2, &p.B2, &p.PHI1, &p.PSI1, &p.PHI2, &p.PSI2};
+    float* const v[] = {&p.XP, &p.YP, &p.ZP, &p.Outside.A1, &p.Outside.B1, &p.Outside.A2, &p.Outside.B2};
     return v[f];
-}
-
-void Store(Program& p, int f, float value) {
-    // the turns about y are kept with the opposite sign
-    *Variable(p, f) = f == FPHI1 || f == FPHI2 ? -value : value;
 }
 
 bool Refused(Program& p, int f) {
     const float v = *Variable(p, f);
-    if (f == FXP) {
+    if (f == FieldXP) {
         if (v > 0) return false;
-        ground::ShowFieldMessage(Page1Fields[FXP], "*** Fehler *** (X <= 0)");
+        ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
         return true;
     }
-    if (f >= FA1 && f <= FB2) return !(v > 0);
-    if (f >= FPHI1) return std::fabs(v) > 40;
+    if (f >= FieldA1 && f <= FieldB2) return !(v > 0);
     return false;
 }
 
@@ -68,36 +51,28 @@ bool Refused(Program& p, int f) {
 
 void EnterSystemData(Program& p) {
     p.InputState = ground::state::InputCompleted;
-    ground::FormPresets(Page1Fields, std::span(p.FieldText, Page1Count));
+    const std::span<Bytes> texts1(p.FieldText, FieldPHI1), texts2(p.FieldText + FieldPHI1, kerbo_5::TurnFieldCount);
+    ground::FormPresets(Page1Fields, texts1);
     p.Thickness = " 2";
 
-    auto page = [&](const ground::FormText* texts, size_t nTexts, std::span<const ground::FormField> fields,
-                    int offset) {
-        return ground::FormPage{pc::cp(Title),
-                        std::span(texts, nTexts),
-                        fields,
-                        offset > 0,
-                        false,
-                        [&p, offset](int f, float value) { Store(p, f + offset, value); },
-                        [&p, offset](int f, int&) { return Refused(p, f + offset); },
-                        {}};
-    };
-    const ground::FormPage page1 = page(Page1Texts, std::size(Page1Texts), Page1Fields, 0);
-    const ground::FormPage page2 = page(Page2Texts, std::size(Page2Texts), Page2Fields, Page1Count);
+    ground::FormPage page1{pc::cp(Title), Page1Texts, Page1Fields};
+    page1.Store = [&](int f, float value) { *Variable(p, f) = value; };
+    page1.Refused = [&](int f, int&) { return Refused(p, f); };
+    const ground::FormPage page2 = kerbo_5::TurnsPage(pc::cp(Title), Page2Texts, p.Turn.Degrees);
 
-    const ground::FormPageWalk pages[] = {{page1, std::span(p.FieldText, Page1Count), FB2},
-                                  {page2, std::span(p.FieldText + Page1Count, Page2Count), Page2Count - 1}};
+    const ground::FormPageWalk pages[] = {{page1, texts1, FieldB2}, {page2, texts2, kerbo_5::TurnFieldCount - 1}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = 2;
         // a thickness as large as the smallest side would leave no mean size
-        kerbo_5::EnterOrderData(p, nav, std::min({p.A1, p.B1, p.A2, p.B2}));
+        const Sizes& o = p.Outside;
+        kerbo_5::EnterOrderData(p, nav, std::min({o.A1, o.B1, o.A2, o.B2}));
         return nav == 1;
     };
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == ground::WalkEnd::End)
         p.InputState = ground::state::NoInput;
-    // the computation works with the mean sizes
     const float s = pc::numValue(p.Thickness);
-    for (float* side : {&p.A1, &p.B1, &p.A2, &p.B2}) *side -= s;
+    const Sizes& o = p.Outside;
+    p.Mean = {o.A1 - s, o.B1 - s, o.A2 - s, o.B2 - s};
 }
 
 }  // namespace fugal_2

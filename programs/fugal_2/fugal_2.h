@@ -8,6 +8,7 @@
 #include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/development.h"
 #include "kerbo_2/points.h"
+#include "kerbo_5/placement.h"
 #include "pc.h"
 #include "shared.h"
 
@@ -29,14 +30,24 @@ struct UnfoldWork {
     RealTable DevX1, DevY1, DevX2, DevY2;
 };
 
+// The sides of the two rectangles.
+struct Sizes {
+    float A1 = 0, B1 = 0, A2 = 0, B2 = 0;
+};
+
+// The fields of the system-data form: page 1, then page 2.
+enum Field : int { FieldXP, FieldYP, FieldZP, FieldA1, FieldB1, FieldA2, FieldB2, FieldPHI1, FieldPSI1, FieldPHI2,
+                   FieldPSI2, FieldCount };
+
 struct Program : ground::MenuState, ground::OrderData {
     int16_t SegmentCount = 0;  // strips round each rectangle
     int16_t ArraysReady = 0;   // 99 once the result tables exist
 
-    // rectangle 2's centre; the sides as entered, mean sizes once the form is left; the turns in
-    // degrees (PHI negated) from the form, radians after the computation
-    float XP = 0, YP = 0, ZP = 0, A1 = 0, B1 = 0, A2 = 0, B2 = 0;
-    float PHI1 = 0, PSI1 = 0, PHI2 = 0, PSI2 = 0;
+    float XP = 0, YP = 0, ZP = 0;  // rectangle 2's centre
+    // the sides as typed, and less the sheet thickness as the computation takes them
+    Sizes Outside, Mean;
+    // the turns of the rectangles about y, then z: the computation turns the degrees into radians
+    kerbo_5::Placement Turn;
 
     int16_t OutlineLast = 0, HalfLast = 0;
     float SX = 0, SY = 0;
@@ -52,8 +63,8 @@ struct Program : ground::MenuState, ground::OrderData {
     // the pictures' print tables, allocated at the first printed picture
     PlanePoints PrintOutline1, PrintOutline2;
 
-    // the form's field texts: the seven of page 1, then the four turns
-    Bytes FieldText[11];
+    // the form's field texts
+    Bytes FieldText[FieldCount];
     int16_t BackToLastField = 0;  // 44 on the way back to the page before
 };
 
@@ -66,14 +77,14 @@ void AllocateResults(Program& p);
 void SetUp(Program& p);
 void ClearProgramData(Program& p);
 // The two pages of the system data, the order data and the K/H question; InputState "77" when
-// the form was left with End. The sides are mean sizes afterwards.
+// the form was left with End. The mean sides are set on every way out.
 void EnterSystemData(Program& p);
 
 // Lengths of the edges of every strip and the angles they make with the strip's first ray.
 void StripGeometry(int16_t n, float PI, RealTable& EdgeLength1, RealTable& EdgeLength2, RealTable& EdgeAngle1,
                    RealTable& EdgeAngle2, const SpacePoints& Rect1, const SpacePoints& Rect2);
 // Both rectangles in space, their strips laid flat one after the other: Curve1, Curve2 and Ray.
-// Turns the four angles into radians.
+// Takes the turns in radians from their degrees.
 void UnfoldTransition(Program& p);
 // The closed outline 0..N turned onto its smallest sheet, searched on every point.
 void NestHalf(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, Bytes& Size, float& SheetWidth,

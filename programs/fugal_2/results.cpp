@@ -19,16 +19,13 @@ Bytes Letter(int k) { return Bytes(1, static_cast<char>(65 + k)); }
 // The input lines of both listings, each behind Lead; the printout names the centre XP, YP, ZP
 // (the screen PX, PY, PZ) and sets each group apart with an empty line.
 std::vector<Bytes> InputLines(const Program& p, const Bytes& Lead, bool Printed) {
-    const double s = pc::numValue(p.Thickness);
     auto size = [&](const char* name, double v) {
         return pc::usingText(Lead + pc::cp("Maß (außen)               ") + name + "  =###### mm", {v});
     };
     auto turn = [&](const char* axis, const char* name, double degrees) {
         return pc::usingText(Lead + "Drehung um die " + axis + "-Achse    " + name + "=###.## Grad", {degrees});
     };
-    // single precision, divided by pi first: another order or precision rounds some turns typed
-    // with three places the other way
-    auto degrees = [&](float radians) { return kerbo_2::ListedDegrees(radians, p.PI); };
+    const kerbo_5::Turns listed = kerbo_5::ListedTurns(p.Turn.Radians, p.PI);
     const char* names[3][2] = {{"PX", "XP"}, {"PY", "YP"}, {"PZ", "ZP"}};
     std::vector<Bytes> lines;
     const float centre[3] = {p.XP, p.YP, p.ZP};
@@ -39,10 +36,10 @@ std::vector<Bytes> InputLines(const Program& p, const Bytes& Lead, bool Printed)
     for (int r = 1; r <= 2; ++r) {
         if (Printed) lines.push_back("");
         lines.push_back(Lead + "Rechteckquerschnitt " + (r == 1 ? "1" : "2"));
-        lines.push_back(size(r == 1 ? "A1" : "A2", (r == 1 ? p.A1 : p.A2) + s));
-        lines.push_back(size(r == 1 ? "B1" : "B2", (r == 1 ? p.B1 : p.B2) + s));
-        lines.push_back(turn("Y", r == 1 ? "PHI1" : "PHI2", -degrees(r == 1 ? p.PHI1 : p.PHI2)));
-        lines.push_back(turn("Z", r == 1 ? "PSI1" : "PSI2", degrees(r == 1 ? p.PSI1 : p.PSI2)));
+        lines.push_back(size(r == 1 ? "A1" : "A2", r == 1 ? p.Outside.A1 : p.Outside.A2));
+        lines.push_back(size(r == 1 ? "B1" : "B2", r == 1 ? p.Outside.B1 : p.Outside.B2));
+        lines.push_back(turn("Y", r == 1 ? "PHI1" : "PHI2", r == 1 ? listed.PHI1 : listed.PHI2));
+        lines.push_back(turn("Z", r == 1 ? "PSI1" : "PSI2", r == 1 ? listed.PSI1 : listed.PSI2));
     }
     return lines;
 }
@@ -51,7 +48,8 @@ std::vector<Bytes> InputLines(const Program& p, const Bytes& Lead, bool Printed)
 // by their letters.
 std::vector<Bytes> EdgeLines(const Program& p, int16_t h) {
     const int k = 3 * (h - 1);
-    const float lengths[3][2] = {{p.A1 / 2, p.A2 / 2}, {p.B1, p.B2}, {p.A1 / 2, p.A2 / 2}};
+    const Sizes& m = p.Mean;
+    const float lengths[3][2] = {{m.A1 / 2, m.A2 / 2}, {m.B1, m.B2}, {m.A1 / 2, m.A2 / 2}};
     std::vector<Bytes> lines;
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < 3; ++i) {

@@ -27,7 +27,8 @@ bool EqualHalves(const Transition& c) {
     // the plane y = 0 mirrors one half onto the other only when the circles are turned alike in
     // it: otherwise the strips twist, and each half's diagonals are the mirror of the other's
     // crossing ones
-    return c.YP == 0 && c.PSI1 == 0 && c.PSI2 == 0 && c.PHI1 == c.PHI2;
+    const kerbo_5::Turns& turn = c.Turn.Radians;
+    return c.YP == 0 && turn.PSI1 == 0 && turn.PSI2 == 0 && turn.PHI1 == turn.PHI2;
 }
 
 }  // namespace spitzo

@@ -3,6 +3,7 @@
 
 #include "kerbo_1/ground/fieldwalk.h"
 #include "kerbo_5/orderdata.h"
+#include "kerbo_5/placement.h"
 #include "spitzo/spitzo.h"
 
 namespace spitzo {
@@ -24,20 +25,9 @@ const ground::FormText Page1Texts[] = {
     {6, 4, "   (Lage im globalen System)"},
     {12, 4, "2. FESTLEGUNG DER ANSCHLUSSDURCHMESSER"},
 };
-enum { XP_, YP_, ZP_, D1_, D2_, T_ };
-
-// The angles keep their texts between calls: no presets.
-const ground::FormField Page2Fields[] = {
-    {9, 39, 5, "Drehung um die Y-Achse (PHI1) :  ..... Grad", ""},
-    {10, 39, 5, "Drehung um die Z-Achse (PSI1) :  ..... Grad", ""},
-    {14, 39, 5, "Drehung um die Y-Achse (PHI2) :  ..... Grad", ""},
-    {15, 39, 5, "Drehung um die Z-Achse (PSI2) :  ..... Grad", ""},
-};
-const ground::FormText Page2Texts[] = {
-    {5, 4, "3. MODIFIZIERUNG DER LOKALEN SYSTEME"},
-    {7, 4, "   Kreisquerschnitt 1"},
-    {12, 4, "   Kreisquerschnitt 2"},
-};
+constexpr auto Page2Texts =
+    kerbo_5::TurnTexts("3. MODIFIZIERUNG DER LOKALEN SYSTEME", "   Kreisquerschnitt 1", "   Kreisquerschnitt 2");
+static_assert(std::size(Page1Fields) == FieldPHI1 && FieldCount - FieldPHI1 == kerbo_5::TurnFieldCount);
 
 const char* const Title = "++++++++++ EINGABE DER SYSTEMDATEN ++++++++++";
 
@@ -47,21 +37,21 @@ ground::FormPage Page1(Program& p) {
     page.Texts = Page1Texts;
     page.Fields = Page1Fields;
     page.Store = [&](int f, float v) {
-        float* const fields[] = {&p.XP, &p.YP, &p.ZP, &p.D1, &p.D2};
-        if (f == T_) p.T = pc::cint(pc::intPart(v));
+        float* const fields[] = {&p.XP, &p.YP, &p.ZP, &p.Outside.D1, &p.Outside.D2};
+        if (f == FieldT) p.T = pc::cint(pc::intPart(v));
         else *fields[f] = v;
     };
     page.Refused = [&](int f, int&) {
         switch (f) {
-            case XP_:
+            case FieldXP:
                 if (p.XP > 0) return false;
-                ground::ShowFieldMessage(Page1Fields[XP_], "*** Fehler *** (X <= 0)");
+                ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
                 return true;
-            case D1_: return !(p.D1 > 0);
-            case D2_: return !(p.D2 > 0 && p.D2 <= p.D1);
-            case T_:
+            case FieldD1: return !(p.Outside.D1 > 0);
+            case FieldD2: return !(p.Outside.D2 > 0 && p.Outside.D2 <= p.Outside.D1);
+            case FieldT:
                 if (p.T % 4 == 0 && p.T >= 8 && p.T <= 96) return false;
-                ground::ShowFieldMessage(Page1Fields[T_], "*** Fehler *** (Teilung 8,12,..,96)");
+                ground::ShowFieldMessage(Page1Fields[FieldT], "*** Fehler *** (Teilung 8,12,..,96)");
                 return true;
             default: return false;
         }
@@ -69,28 +59,11 @@ ground::FormPage Page1(Program& p) {
     return page;
 }
 
-// Angle holds the value last entered, which the check takes.
-ground::FormPage Page2(Program& p, float& angle) {
-    ground::FormPage page;
-    page.Title = pc::cp(Title);
-    page.Texts = Page2Texts;
-    page.Fields = Page2Fields;
-    page.UpLeavesPage = true;
-    page.Store = [&](int f, float v) {
-        // the turns about y are kept with the opposite sign
-        float* const fields[] = {&p.PHI1, &p.PSI1, &p.PHI2, &p.PSI2};
-        *fields[f] = f % 2 == 0 ? -v : v;
-        angle = v;
-    };
-    page.Refused = [&](int, int&) { return !(angle >= -40 && angle <= 40); };
-    return page;
-}
-
 // True when the order data were left upwards.
 bool OrderDataLeftUp(Program& p) {
     int16_t Nav = 0;
     // a thickness as large as the smaller diameter would leave no mean circle
-    kerbo_5::EnterOrderData(p, Nav, p.D2);
+    kerbo_5::EnterOrderData(p, Nav, p.Outside.D2);
     return Nav == 1;
 }
 
@@ -98,18 +71,15 @@ bool OrderDataLeftUp(Program& p) {
 
 void EnterSystemData(Program& p) {
     p.InputState = ground::state::InputCompleted;
-    ground::FormPresets(Page1Fields, std::span(p.FieldText, 6));
+    const std::span<Bytes> texts1(p.FieldText, FieldPHI1), texts2(p.FieldText + FieldPHI1, kerbo_5::TurnFieldCount);
+    ground::FormPresets(Page1Fields, texts1);
     p.Thickness = " 1";
-    float angle = 0;
-    const ground::FormPage page1 = Page1(p), page2 = Page2(p, angle);
-    const ground::FormPageWalk pages[] = {{page1, std::span(p.FieldText, 6), T_},
-                                          {page2, std::span(p.FieldText + 6, 4), 3}};
+    const ground::FormPage page1 = Page1(p), page2 = kerbo_5::TurnsPage(pc::cp(Title), Page2Texts, p.Turn.Degrees);
+    const ground::FormPageWalk pages[] = {{page1, texts1, FieldT}, {page2, texts2, kerbo_5::TurnFieldCount - 1}};
     if (ground::WalkFormPages(pages, [&] { return OrderDataLeftUp(p); }, p.BackToLastField) == ground::WalkEnd::End)
         p.InputState = ground::state::NoInput;
-    // from here on mean diameters
     const float s = pc::numValue(p.Thickness);
-    p.D1 = p.D1 - s;
-    p.D2 = p.D2 - s;
+    p.Mean = {p.Outside.D1 - s, p.Outside.D2 - s};
 }
 
 }  // namespace spitzo

@@ -10,13 +10,10 @@ using pc::Bytes;
 
 namespace {
 
-// The angles in degrees as they were entered, back from their radians in single precision as
-// in the other listings: a third place typed may come back rounded either way.
-float Degrees(const Program& p, float a) { return kerbo_2::ListedDegrees(a, p.PI); }
-
 kerbo_2::HalfLists Lists(const Program& p) { return {p.Halves, p.Ray, nullptr, 30, 23}; }
 
 void ShowInputPage(const Program& p) {
+    const kerbo_5::Turns turn = kerbo_5::ListedTurns(p.Turn.Radians, p.PI);
     auto at = [](int row, const Bytes& text) { pc::printAt(row, 16, text); };
     pc::printAt(2, 30, "*** EINGABEDATEN ***");
     at(4, pc::usingText("   X-Koordinate              PX  =###### mm", {p.XP}));
@@ -24,14 +21,14 @@ void ShowInputPage(const Program& p) {
     at(6, pc::usingText("   Z-Koordinate              PZ  =###### mm", {p.ZP}));
     at(7, "   Kreisquerschnitt 1");
     at(8, pc::usingText(pc::cp("   Durchmesser (außen)       D1  =###### mm"),
-                        {kerbo_2::OutsideDiameter(p.D1, p.Thickness)}));
-    at(9, pc::usingText("   Drehung um die Y-Achse    PHI1=###.## Grad", {-Degrees(p, p.PHI1)}));
-    at(10, pc::usingText("   Drehung um die Z-Achse    PSI1=###.## Grad", {Degrees(p, p.PSI1)}));
+                        {p.Outside.D1}));
+    at(9, pc::usingText("   Drehung um die Y-Achse    PHI1=###.## Grad", {turn.PHI1}));
+    at(10, pc::usingText("   Drehung um die Z-Achse    PSI1=###.## Grad", {turn.PSI1}));
     at(11, "   Kreisquerschnitt 2");
     at(12, pc::usingText(pc::cp("   Durchmesser (außen)       D2  =###### mm"),
-                         {kerbo_2::OutsideDiameter(p.D2, p.Thickness)}));
-    at(13, pc::usingText("   Drehung um die Y-Achse    PHI2=###.## Grad", {-Degrees(p, p.PHI2)}));
-    at(14, pc::usingText("   Drehung um die Z-Achse    PSI2=###.## Grad", {Degrees(p, p.PSI2)}));
+                         {p.Outside.D2}));
+    at(13, pc::usingText("   Drehung um die Y-Achse    PHI2=###.## Grad", {turn.PHI2}));
+    at(14, pc::usingText("   Drehung um die Z-Achse    PSI2=###.## Grad", {turn.PSI2}));
     at(16, pc::usingText("   Teilung                   T   =###### ", {double(p.T)}));
     at(17, pc::usingText(pc::cp("   Teilungslänge  TL1=###.# mm   Teilungslänge  TL2=###.# mm"), {p.TL1, p.TL2}));
     at(19, pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Thickness, 3) +
@@ -42,6 +39,7 @@ void ShowInputPage(const Program& p) {
 }
 
 void PrintInputBlock(const Program& p) {
+    const kerbo_5::Turns turn = kerbo_5::ListedTurns(p.Turn.Radians, p.PI);
     auto line = [](const Bytes& text) { pc::lprintLine(text); };
     kerbo_2::PrintPageHead("                 ***  KONISCHES ROHRSEGMENT     (2teilig) ***");
     line(pc::usingText("           X-Koordinate              XP  =###### mm", {p.XP}));
@@ -50,15 +48,15 @@ void PrintInputBlock(const Program& p) {
     line("");
     line("           Kreisquerschnitt 1");
     line(pc::usingText(pc::cp("           Durchmesser (außen)       D1  =###### mm"),
-                       {kerbo_2::OutsideDiameter(p.D1, p.Thickness)}));
-    line(pc::usingText("           Drehung um die Y-Achse    PHI1=###.## Grad", {-Degrees(p, p.PHI1)}));
-    line(pc::usingText("           Drehung um die Z-Achse    PSI1=###.## Grad", {Degrees(p, p.PSI1)}));
+                       {p.Outside.D1}));
+    line(pc::usingText("           Drehung um die Y-Achse    PHI1=###.## Grad", {turn.PHI1}));
+    line(pc::usingText("           Drehung um die Z-Achse    PSI1=###.## Grad", {turn.PSI1}));
     line("");
     line("           Kreisquerschnitt 2");
     line(pc::usingText(pc::cp("           Durchmesser (außen)       D2  =###### mm"),
-                       {kerbo_2::OutsideDiameter(p.D2, p.Thickness)}));
-    line(pc::usingText("           Drehung um die Y-Achse    PHI2=###.## Grad", {-Degrees(p, p.PHI2)}));
-    line(pc::usingText("           Drehung um die Z-Achse    PSI2=###.## Grad", {Degrees(p, p.PSI2)}));
+                       {p.Outside.D2}));
+    line(pc::usingText("           Drehung um die Y-Achse    PHI2=###.## Grad", {turn.PHI2}));
+    line(pc::usingText("           Drehung um die Z-Achse    PSI2=###.## Grad", {turn.PSI2}));
     line("");
     line(pc::usingText("           Teilung                   T   =###### ", {double(p.T)}));
     line(pc::usingText(pc::cp("           Teilungslänge             TL1 =####.# mm"), {p.TL1}));

@@ -12,12 +12,16 @@
 
 namespace spitzo {
 
+// The fields of the system-data form: page 1, then page 2.
+enum Field : int { FieldXP, FieldYP, FieldZP, FieldD1, FieldD2, FieldT, FieldPHI1, FieldPSI1, FieldPHI2, FieldPSI2,
+                   FieldCount };
+
 struct Program : ground::MenuState, ground::OrderData, Transition {
     kerbo_2::HalfPrintState Print;
 
-    // the form's own state between calls: the texts of its ten fields (XP, YP, ZP, D1, D2, T,
-    // PHI1, PSI1, PHI2, PSI2) and the way back into a page at its last field
-    pc::Bytes FieldText[10];
+    // the form's own state between calls: its field texts and the way back into a page at its
+    // last field
+    pc::Bytes FieldText[FieldCount];
     int16_t BackToLastField = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "kerbo_2/development.h"
 #include "kerbo_2/points.h"
+#include "kerbo_5/placement.h"
 #include "shared.h"
 
 namespace spitzo {
@@ -30,13 +31,18 @@ struct UnfoldWork {
     RealTable DevX1, DevY1, DevX2, DevY2;
 };
 
+// The diameters of the two circles.
+struct Sizes {
+    float D1 = 0, D2 = 0;
+};
+
 struct Transition {
-    // circle 2's centre; the diameters are mean ones once the form is left
-    float XP = 0, YP = 0, ZP = 0, D1 = 0, D2 = 0;
+    float XP = 0, YP = 0, ZP = 0;  // circle 2's centre
+    // the diameters as typed, and less the sheet thickness as the computation takes them
+    Sizes Outside, Mean;
     int16_t T = 0;
-    // turns of the circles about y, then z: degrees as the form stores them (PHI negated),
-    // radians after the computation
-    float PHI1 = 0, PSI1 = 0, PHI2 = 0, PSI2 = 0;
+    // the turns of the circles about y, then z: the computation turns the degrees into radians
+    kerbo_5::Placement Turn;
 
     int16_t ArraysReady = 0;  // 99 once the result tables are made
     float TL1 = 0, TL2 = 0;
@@ -56,7 +62,7 @@ void ConeStripAngles(int16_t N, float PI, float& S1, float& S2, RealTable& Ang1,
 int16_t GeneratorCount(float D1, float D2, int16_t T, float PI);
 
 // Builds both circles in space, lays the strips flat one after the other and samples the
-// divisions: Curve1, Curve2, Ray, TL1, TL2. Turns the four angles into radians.
+// divisions: Curve1, Curve2, Ray, TL1, TL2. Takes the turns in radians from their degrees.
 void UnfoldConeTransition(Transition& c, float PI);
 
 // The result tables, large enough for every division count the form allows.

@@ -78,19 +78,17 @@ int16_t GeneratorCount(float D1, float D2, int16_t T, float PI) {
 
 void UnfoldConeTransition(Transition& c, float PI) {
     UnfoldWork& w = c.Work;
-    w.N = GeneratorCount(c.D1, c.D2, c.T, PI);
+    w.N = GeneratorCount(c.Mean.D1, c.Mean.D2, c.T, PI);
     if (static_cast<float>(c.T) / 2 != static_cast<float>(c.T / 2)) pc::print(" **** Teilung nicht durch 2 teilbar ****");
     w.m = static_cast<int16_t>(w.N / c.T);
     if (w.Guard != WorkTablesMade) AllocateWork(w);
 
-    c.PHI1 = c.PHI1 * PI / 180;
-    c.PSI1 = c.PSI1 * PI / 180;
-    c.PHI2 = c.PHI2 * PI / 180;
-    c.PSI2 = c.PSI2 * PI / 180;
+    kerbo_5::TurnToRadians(c.Turn, PI);
+    const kerbo_5::Turns& turn = c.Turn.Radians;
 
     const int16_t N = w.N;
-    BuildCircle(w.Circle1, N, c.D1 / 2, c.PHI1, c.PSI1, 0, 0, 0, PI);
-    BuildCircle(w.Circle2, N, c.D2 / 2, c.PHI2, c.PSI2, c.XP, c.YP, c.ZP, PI);
+    BuildCircle(w.Circle1, N, c.Mean.D1 / 2, turn.PHI1, turn.PSI1, 0, 0, 0, PI);
+    BuildCircle(w.Circle2, N, c.Mean.D2 / 2, turn.PHI2, turn.PSI2, c.XP, c.YP, c.ZP, PI);
     for (int k = 0; k <= N; ++k) {
         const float dx = w.Circle2.x(k) - w.Circle1.x(k), dy = w.Circle2.y(k) - w.Circle1.y(k),
                     dz = w.Circle2.z(k) - w.Circle1.z(k);

@@ -78,7 +78,7 @@ TEST(SystemForm, RefusedValuesReopenTheField) {
         pc::Bytes keys = before + Home + good[c.field] + Enter;
         for (int f = c.field + 1; f < 11; ++f) keys += Enter;
         RunProgram(p, keys + TakeOrderData + "H");
-        EXPECT_EQ(p.Menu.ResultsReady, "99") << c.name;
+        EXPECT_EQ(p.ResultsReady, "99") << c.name;
         EXPECT_EQ(p.FieldText[c.field], pc::numText(pc::numValue(good[c.field]))) << c.name;
         if (c.message[0]) {
             EXPECT_TRUE(Shows(hl::screen(), 2, 15, "Programm")) << c.name;
@@ -90,7 +90,7 @@ TEST(SystemForm, AcceptedLimits) {
     struct Case {
         Fields fields;
         int16_t T;
-        float PHI1, PSI2;  // degrees as stored by the form
+        float PHI1, PSI2;  // degrees as turned by the computation
     } cases[] = {
         {{.T = "8"}, 8, 0, 0},
         {{.T = "48"}, 48, 0, 0},
@@ -101,12 +101,12 @@ TEST(SystemForm, AcceptedLimits) {
     for (const Case& c : cases) {
         fugal_1::Program p;
         RunProgram(p, "1" + FieldKeys(c.fields) + TakeOrderData + "H");
-        EXPECT_EQ(p.Menu.ResultsReady, "99") << c.T;
+        EXPECT_EQ(p.ResultsReady, "99") << c.T;
         EXPECT_EQ(p.T, c.T);
         EXPECT_EQ(p.N, c.T / 2 + 5);
         // the computation turned them into radians
-        EXPECT_NEAR(p.PHI1, c.PHI1 * 3.1416f / 180, 1e-6) << c.T;
-        EXPECT_NEAR(p.PSI2, c.PSI2 * 3.1416f / 180, 1e-6) << c.T;
+        EXPECT_NEAR(p.Turn.Radians.PHI1, c.PHI1 * 3.1416f / 180, 1e-6) << c.T;
+        EXPECT_NEAR(p.Turn.Radians.PSI2, c.PSI2 * 3.1416f / 180, 1e-6) << c.T;
     }
 }
 
@@ -117,11 +117,11 @@ TEST(SystemForm, UpGoesBackAcrossPages) {
     // from PHI1 up into T, which takes 16, then on over page 2
     RunProgram(p, Page1 + Up + Home + "16" + Enter + Times(4, Enter) + TakeOrderData + "H");
     EXPECT_EQ(p.T, 16);
-    EXPECT_EQ(p.Menu.ResultsReady, "99");
+    EXPECT_EQ(p.ResultsReady, "99");
     // from the order number up into PSI2, which takes 5
     RunProgram(p, Page1 + Times(4, Enter) + Up + Home + "5" + Enter + TakeOrderData + "H");
-    EXPECT_NEAR(p.PSI2, 5 * 3.1416f / 180, 1e-6);
-    EXPECT_EQ(p.Menu.ResultsReady, "99");
+    EXPECT_NEAR(p.Turn.Radians.PSI2, 5 * 3.1416f / 180, 1e-6);
+    EXPECT_EQ(p.ResultsReady, "99");
     // Up on XP: XP takes the next value
     RunProgram(p, "1" + Up + Home + "700" + Enter + Times(10, Enter) + TakeOrderData + "H");
     EXPECT_FLOAT_EQ(p.XP, 700);
@@ -132,9 +132,9 @@ TEST(SystemForm, UncheckedTiltDoesNotRefuseOtherFields) {
     fugal_1::Program p;
     RunProgram(p, "1" + Times(10, Enter) + Home + "-41" + Times(4, Up) + Times(5, Up) + Home + "50" + Enter +
                       Times(5, Enter) + Times(3, Enter) + Home + "0" + Enter + TakeOrderData + "H");
-    EXPECT_EQ(p.Menu.ResultsReady, "99");
+    EXPECT_EQ(p.ResultsReady, "99");
     EXPECT_FLOAT_EQ(p.YP, 50);
-    EXPECT_FLOAT_EQ(p.PSI2, 0);
+    EXPECT_FLOAT_EQ(p.Turn.Radians.PSI2, 0);
 }
 
 TEST(SystemForm, KReopensTheOrderForm) {
@@ -142,7 +142,7 @@ TEST(SystemForm, KReopensTheOrderForm) {
     RunProgram(stopped, Page1 + Times(4, Enter) + TakeOrderData + "K");
     EXPECT_TRUE(Shows(hl::screen(), 2, 16, "++++++++++ EINGABE DER AUFTRAGSDATEN ++++++++++"));
     RunProgram(p, Page1 + Times(4, Enter) + TakeOrderData + "x" "k" + TakeOrderData + "h");
-    EXPECT_EQ(p.Menu.ResultsReady, "99");
+    EXPECT_EQ(p.ResultsReady, "99");
 }
 
 // The thickness is taken off A, B and D on every way out: H, or End in either page.
@@ -158,9 +158,11 @@ TEST(SystemForm, ThicknessTakenOff) {
     for (const Case& c : cases) {
         fugal_1::Program p;
         RunProgram(p, c.keys);
-        EXPECT_FLOAT_EQ(p.A, c.A) << c.name;
-        EXPECT_FLOAT_EQ(p.B, c.B) << c.name;
-        EXPECT_FLOAT_EQ(p.D, c.D) << c.name;
+        EXPECT_FLOAT_EQ(p.Mean.A, c.A) << c.name;
+        EXPECT_FLOAT_EQ(p.Mean.B, c.B) << c.name;
+        EXPECT_FLOAT_EQ(p.Mean.D, c.D) << c.name;
+        EXPECT_FLOAT_EQ(p.Outside.A, 602) << c.name;
+        EXPECT_FLOAT_EQ(p.Outside.D, 433) << c.name;
     }
 }
 
@@ -191,12 +193,12 @@ TEST(OrderForm, ThicknessChecked) {
             // still in the thickness field, the question not yet asked
             EXPECT_NE(s.text(25, 4, 13), "(K)orrigieren") << c.name;
             RunProgram(p, keys + Home + "2" + Enter + Enter + "H");
-            EXPECT_EQ(p.Order.Thickness, " 2") << c.name;
+            EXPECT_EQ(p.Thickness, " 2") << c.name;
         } else {
             RunProgram(p, keys + Enter + "H");
-            EXPECT_EQ(p.Order.Thickness, pc::numText(pc::numValue(c.thickness))) << c.name;
+            EXPECT_EQ(p.Thickness, pc::numText(pc::numValue(c.thickness))) << c.name;
         }
-        EXPECT_EQ(p.Menu.ResultsReady, "99") << c.name;
+        EXPECT_EQ(p.ResultsReady, "99") << c.name;
     }
 }
 
@@ -204,7 +206,7 @@ TEST(OrderForm, ThicknessChecked) {
 TEST(OrderForm, OrderNumberOfElevenPlaces) {
     fugal_1::Program p;
     RunProgram(p, Page1 + Times(4, Enter) + "ABCDEFGHIJKL" + Enter + Times(3, Enter) + "H");
-    EXPECT_EQ(p.Order.OrderNo, "ABCDEFGHIJL");
+    EXPECT_EQ(p.OrderNo, "ABCDEFGHIJL");
 }
 
 }  // namespace

@@ -126,11 +126,11 @@ TEST(Development, ShiftsOntoTheSheetCorner) {
 
 TEST(Development, AnglesTurnIntoRadians) {
     const fugal_1::Program p = Computed(Tilted);
-    EXPECT_NEAR(p.PHI1, -20 * 3.1416 / 180, 1e-6);
-    EXPECT_NEAR(p.PSI1, 15 * 3.1416 / 180, 1e-6);
-    EXPECT_NEAR(p.PHI2, 30 * 3.1416 / 180, 1e-6);
-    EXPECT_NEAR(p.PSI2, 25 * 3.1416 / 180, 1e-6);
-    EXPECT_FLOAT_EQ(p.Menu.Display.PixelAspect, 2.35f);
+    EXPECT_NEAR(p.Turn.Radians.PHI1, -20 * 3.1416 / 180, 1e-6);
+    EXPECT_NEAR(p.Turn.Radians.PSI1, 15 * 3.1416 / 180, 1e-6);
+    EXPECT_NEAR(p.Turn.Radians.PHI2, 30 * 3.1416 / 180, 1e-6);
+    EXPECT_NEAR(p.Turn.Radians.PSI2, 25 * 3.1416 / 180, 1e-6);
+    EXPECT_FLOAT_EQ(p.Display.PixelAspect, 2.35f);
 }
 
 }  // namespace

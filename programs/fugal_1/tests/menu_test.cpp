@@ -20,23 +20,23 @@ TEST(MainMenu, ViewsAndPrintoutsRefusedBeforeAComputation) {
     ASSERT_EQ(w.size(), 7u);
     ExpectMenu(w[0]);
     for (size_t k = 1; k < 6; ++k) EXPECT_EQ(w[k].text(21, 55, 3), " " + pc::Bytes(1, "02345"[k - 1]) + " ") << k;
-    EXPECT_EQ(p.Menu.ResultsReady, "");
+    EXPECT_EQ(p.ResultsReady, "");
 }
 
 TEST(MainMenu, PresetsComputed) {
     fugal_1::Program p;
     RunProgram(p, ComputeWith());
-    EXPECT_EQ(p.Menu.ResultsReady, "99");
-    EXPECT_EQ(p.Menu.InputState, "0");
+    EXPECT_EQ(p.ResultsReady, "99");
+    EXPECT_EQ(p.InputState, "0");
     EXPECT_EQ(p.ArraysReady, 99);
-    EXPECT_FLOAT_EQ(p.A, 600);
-    EXPECT_FLOAT_EQ(p.B, 300);
-    EXPECT_FLOAT_EQ(p.D, 431);
+    EXPECT_FLOAT_EQ(p.Mean.A, 600);
+    EXPECT_FLOAT_EQ(p.Mean.B, 300);
+    EXPECT_FLOAT_EQ(p.Mean.D, 431);
     EXPECT_FLOAT_EQ(p.XP, 600);
     EXPECT_FLOAT_EQ(p.YP, 100);
     EXPECT_EQ(p.T, 24);
     EXPECT_EQ(p.N, 17);
-    EXPECT_FLOAT_EQ(p.Menu.Display.PixelAspect, 2.35f);
+    EXPECT_FLOAT_EQ(p.Display.PixelAspect, 2.35f);
     ExpectMenu(hl::screen());
     EXPECT_EQ(p.SheetSize[1], Computed(Presets).SheetSize[1]);
 }
@@ -84,11 +84,11 @@ TEST(MainMenu, EndWithdrawsTheResults) {
     for (int fields : {0, 3, 7, 10}) {
         fugal_1::Program p;
         RunProgram(p, ComputeWith() + "1n" + Times(fields, Enter) + End + "2");
-        EXPECT_EQ(p.Menu.ResultsReady, "") << fields;
-        EXPECT_EQ(p.Menu.InputState, "77") << fields;
+        EXPECT_EQ(p.ResultsReady, "") << fields;
+        EXPECT_EQ(p.InputState, "77") << fields;
         if (fields >= 7) {
-            EXPECT_FLOAT_EQ(p.A, 600) << fields;
-            EXPECT_FLOAT_EQ(p.D, 431) << fields;
+            EXPECT_FLOAT_EQ(p.Mean.A, 600) << fields;
+            EXPECT_FLOAT_EQ(p.Mean.D, 431) << fields;
         }
         ExpectMenu(hl::screen());
         EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
@@ -101,7 +101,7 @@ TEST(MainMenu, RunTimeErrorInTheComputationWithdrawsTheResults) {
     RunProgram(p, ComputeWith() + "1n" + FieldKeys({.XP = "1", .A = "999999", .B = "999999", .D = "999999"}) +
                       TakeOrderData + "H" + "2");
     EXPECT_EQ(hl::beeps(), 1);
-    EXPECT_EQ(p.Menu.ResultsReady, "");
+    EXPECT_EQ(p.ResultsReady, "");
     ExpectMenu(hl::screen());
     EXPECT_EQ(hl::screen().text(21, 55, 3), " 2 ");
 }
@@ -116,7 +116,7 @@ TEST(MainMenu, HalvesPastTheirOriginViewedAndPrintedBoth) {
         RunProgram(p, ComputeWith(reaching) + "2" + "WW" + "5" + " ", mono);
         EXPECT_EQ(hl::beeps(), 0) << mono;
         ExpectMenu(hl::screen());
-        ASSERT_EQ(p.Menu.ResultsReady, "99") << mono;
+        ASSERT_EQ(p.ResultsReady, "99") << mono;
         std::vector<pc::Bytes> titles;
         for (const hl::Screen& s : hl::waits())
             if (s.mode != 0) titles.push_back(s.text(2, 25, 35));
@@ -126,7 +126,7 @@ TEST(MainMenu, HalvesPastTheirOriginViewedAndPrintedBoth) {
         std::vector<hl::Screen> pages;
         for (int16_t h = 1; h <= 2; ++h)
             EXPECT_EQ(runErrorOf([&] {
-                          pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Menu.Display.GraphicsMode),
+                          pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode),
                                                               [&] { fugal_1::DrawHalfForPrinter(p, h); }));
                       }),
                       0)
@@ -145,9 +145,9 @@ TEST(MainMenu, MissingMenuProgramShowsTheErrorAndStaysUsable) {
     fugal_1::Program p;
     RunWithoutPrograms(ComputeWith() + "6" + "2", [&] { fugal_1::MainMenu(p); });
     EXPECT_EQ(hl::beeps(), 1);
-    EXPECT_EQ(p.Menu.ResultsReady, "");
-    EXPECT_FLOAT_EQ(p.Menu.PI, 3.1416f);
-    EXPECT_EQ(p.Menu.InputState, "77");
+    EXPECT_EQ(p.ResultsReady, "");
+    EXPECT_FLOAT_EQ(p.PI, 3.1416f);
+    EXPECT_EQ(p.InputState, "77");
     ExpectMenu(hl::screen());
 }
 

@@ -112,7 +112,7 @@ void ExpectWholeInArea(const hl::Screen& s, const fugal_1::Program& p, int h, co
         EXPECT_TRUE(X[j] >= a.left - 0.01f && X[j] <= a.left + a.width + 0.01f) << what << ": x of point " << j << " " << X[j];
         EXPECT_TRUE(Y[j] >= a.top - 0.01f && Y[j] <= a.top + a.height + 0.01f) << what << ": y of point " << j << " " << Y[j];
     }
-    const DisplayProfile& d = p.Menu.Display;
+    const DisplayProfile& d = p.Display;
     auto cell = [&](float x, float y) {
         return std::pair{static_cast<int>(y / d.CharHeight), static_cast<int>(x / d.CharWidth)};
     };
@@ -151,7 +151,7 @@ TEST(Pictures, HalvesPastTheirOriginDrawnWholeFromTheirCorner) {
         for (bool mono : {false, true}) {
             const std::string what = std::string(t.name) + (mono ? ", mono" : "");
             fugal_1::Program p = Computed(t, mono);
-            const DisplayProfile& d = p.Menu.Display;
+            const DisplayProfile& d = p.Display;
             size_t first = 0;
             const int error = runErrorOf([&] { first = Then("WW", [&] { fugal_1::ShowDevelopments(p); }); });
             EXPECT_EQ(error, 0) << what;
@@ -175,7 +175,7 @@ TEST(Pictures, HalvesPastTheirOriginDrawnWholeFromTheirCorner) {
 std::vector<hl::Screen> DrawnHalves(fugal_1::Program& p, int count) {
     std::vector<hl::Screen> pages;
     for (int16_t h = 1; h <= count; ++h)
-        pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Menu.Display.GraphicsMode),
+        pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode),
                                             [&] { fugal_1::DrawHalfForPrinter(p, h); }));
     return pages;
 }

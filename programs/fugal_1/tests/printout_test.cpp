@@ -119,7 +119,7 @@ namespace {
 // A thickness typed as 1.5 comes back from the field as " 1.5", one place wider than its field.
 TEST(Listings, ThicknessTextStandsWhole) {
     fugal_1::Program p = Computed(Coarse);
-    p.Order.Thickness = " 1.5";
+    p.Thickness = " 1.5";
     const size_t first = Then("H", [&] { fugal_1::ShowResults(p); });
     EXPECT_TRUE(Shows(At(first), 19, 16, "   Blechstärke :   1.5 mm      Material :  Stahl"));
     Then(" ", [&] { fugal_1::PrintResults(p); });

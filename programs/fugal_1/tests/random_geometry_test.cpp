@@ -37,14 +37,16 @@ Vec Turned(const Vec& v, double a, double b) {
 
 // From the values as the form leaves them, before the computation turns the angles to radians.
 Piece InSpace(const fugal_1::Program& p) {
-    const double A = p.A, B = p.B, R = p.D / 2.0, rad = ProgramPi / 180;
+    const double A = p.Mean.A, B = p.Mean.B, R = p.Mean.D / 2.0, rad = ProgramPi / 180;
+    // the turns about y the other way round, as the computation turns them
+    const kerbo_5::Turns& t = p.Turn.Degrees;
     const Vec rect[7] = {{}, {0, 0, B / 2}, {0, A / 2, B / 2}, {0, A / 2, -B / 2}, {0, 0, -B / 2}, {0, -A / 2, -B / 2},
                          {0, -A / 2, B / 2}};
     Piece s;
-    for (int r = 1; r <= 6; ++r) s.rect[r] = Turned(rect[r], p.PHI1 * rad, p.PSI1 * rad);
+    for (int r = 1; r <= 6; ++r) s.rect[r] = Turned(rect[r], -t.PHI1 * rad, t.PSI1 * rad);
     for (int i = 0; i <= p.T; ++i) {
-        const double t = 2 * ProgramPi * (i % p.T) / p.T;
-        const Vec c = Turned({0, R * std::sin(t), R * std::cos(t)}, p.PHI2 * rad, p.PSI2 * rad);
+        const double w = 2 * ProgramPi * (i % p.T) / p.T;
+        const Vec c = Turned({0, R * std::sin(w), R * std::cos(w)}, -t.PHI2 * rad, t.PSI2 * rad);
         s.circle.push_back({p.XP + c[0], p.YP + c[1], p.ZP + c[2]});
     }
     return s;

@@ -39,20 +39,16 @@ inline const Typed WideCircle{"wide circle", 300, 0, 0, 302, 202, 1002, 24, 0, 0
 inline const Typed Coarse{"coarse", 200, 40, -30, 302, 202, 153, 8, -10, 0, 0, 40};
 inline const Typed Steep{"steep", 60, 400, 300, 802, 102, 203, 32, 40, -40, 40, -40};
 
-// The values into the program as the form leaves them (PHI1, PHI2 with their signs turned, the
-// thickness off A, B and D).
+// The values into the program as the form leaves them (the thickness off A, B and D for the mean
+// sizes).
 inline void EnterValues(fugal_1::Program& p, const Typed& t) {
     p.XP = t.XP;
     p.YP = t.YP;
     p.ZP = t.ZP;
-    p.A = t.A - t.Thickness;
-    p.B = t.B - t.Thickness;
-    p.D = t.D - t.Thickness;
+    p.Outside = {t.A, t.B, t.D};
+    p.Mean = {t.A - t.Thickness, t.B - t.Thickness, t.D - t.Thickness};
     p.T = t.T;
-    p.PHI1 = -t.PHI1;
-    p.PSI1 = t.PSI1;
-    p.PHI2 = -t.PHI2;
-    p.PSI2 = t.PSI2;
+    p.Turn.Degrees = {t.PHI1, t.PSI1, t.PHI2, t.PSI2};
     p.N = static_cast<int16_t>(t.T / 2 + 5);
 }
 
@@ -60,8 +56,8 @@ inline void EnterValues(fugal_1::Program& p, const Typed& t) {
 inline fugal_1::Program Entered(const Typed& t, bool mono = false) {
     freshStart(mono);
     fugal_1::Program p;
-    InitDisplay(p.Menu.Display);
-    p.Menu.PI = 3.1416f;
+    InitDisplay(p.Display);
+    p.PI = 3.1416f;
     EnterValues(p, t);
     return p;
 }
@@ -70,10 +66,10 @@ inline fugal_1::Program Computed(const Typed& t, bool mono = false) {
     fugal_1::Program p = Entered(t, mono);
     fugal_1::AllocateResults(p);
     fugal_1::ComputeDevelopment(p);
-    p.Order.OrderNo = "A-17";
-    p.Order.Material = "Stahl";
-    p.Order.Thickness = pc::numText(t.Thickness);
-    p.Order.Quantity = "3";
+    p.OrderNo = "A-17";
+    p.Material = "Stahl";
+    p.Thickness = pc::numText(t.Thickness);
+    p.Quantity = "3";
     return p;
 }
 

@@ -135,7 +135,7 @@ TEST(UnfoldTransition, SignsOfTheTurns) {
     }
     Program p;
     Compute(p, cases[0].in);
-    EXPECT_NEAR(p.PHI1, -0.174533f, 1e-5);
+    EXPECT_NEAR(p.Turn.Radians.PHI1, -0.174533f, 1e-5);
 }
 
 TEST(UnfoldTransition, EveryTriangleKeepsItsLengthsAndItsTurn) {

@@ -58,7 +58,7 @@ TEST(Menu, PresetsAreComputedWithTheMeanSizes) {
     EXPECT_EQ(p.ResultsReady, "99");
     EXPECT_EQ(p.InputState, "0");
     ExpectMenu(hl::screen());
-    const float mean[] = {p.A1, p.B1, p.A2, p.B2}, expected[] = {725, 411, 400, 400};
+    const float mean[] = {p.Mean.A1, p.Mean.B1, p.Mean.A2, p.Mean.B2}, expected[] = {725, 411, 400, 400};
     for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(mean[k], expected[k]) << k;
     EXPECT_EQ(p.XP, 600);
     EXPECT_EQ(p.YP, 100);
@@ -86,7 +86,8 @@ TEST(Menu, AnswerJClearsTheTurnsAndOrderData) {
     const hl::Screen& s = hl::screen();
     ASSERT_TRUE(IsForm(s));
     EXPECT_EQ(p.ResultsReady, "");
-    EXPECT_EQ(p.PHI1, 0);
+    EXPECT_EQ(p.Turn.Degrees.PHI1, 0);
+    EXPECT_EQ(p.Turn.Radians.PHI1, 0);
     EXPECT_EQ(p.FieldText[7], "");
     EXPECT_EQ(p.Material, "");
     EXPECT_FLOAT_EQ(p.PI, 3.1416f);
@@ -123,7 +124,8 @@ TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
     auto r = RunProgram(p, ComputePresets + "6");
     EXPECT_EQ(r.startedProgram, "lenkpult");
     EXPECT_EQ(p.ResultsReady, "");
-    EXPECT_EQ(p.A1, 0);
+    EXPECT_EQ(p.Outside.A1, 0);
+    EXPECT_EQ(p.Mean.A1, 0);
     EXPECT_EQ(p.Sheet1, "");
 }
 
@@ -215,10 +217,10 @@ TEST(Form, SidesNotAboveZeroAndTurnsBeyondFortyAreRefusedSilently) {
     RunProgram(p, "1" + Times(7, Enter) + Home + "40" + Enter + Home + "-40" + Enter + Home + "40" + Enter + Home +
                       "-40" + Enter);
     EXPECT_TRUE(IsOrderForm(hl::screen()));
-    EXPECT_EQ(p.PHI1, -40);
-    EXPECT_EQ(p.PSI1, -40);
-    EXPECT_EQ(p.PHI2, -40);
-    EXPECT_EQ(p.PSI2, -40);
+    EXPECT_EQ(p.Turn.Degrees.PHI1, 40);
+    EXPECT_EQ(p.Turn.Degrees.PSI1, -40);
+    EXPECT_EQ(p.Turn.Degrees.PHI2, 40);
+    EXPECT_EQ(p.Turn.Degrees.PSI2, -40);
 }
 
 TEST(Form, UpGoesBackOnePageToItsLastField) {
@@ -243,8 +245,8 @@ TEST(Form, KReopensOnlyTheOrderData) {
                       Times(4, Enter) + "H");
     EXPECT_EQ(p.ResultsReady, "99");
     EXPECT_EQ(p.XP, 500);
-    EXPECT_NEAR(p.PHI1, -10 * 3.1416f / 180, 1e-6);
-    EXPECT_FLOAT_EQ(p.A1, 725);  // the thickness taken off once
+    EXPECT_NEAR(p.Turn.Radians.PHI1, -10 * 3.1416f / 180, 1e-6);
+    EXPECT_FLOAT_EQ(p.Mean.A1, 725);  // the thickness taken off once
 }
 
 TEST(Form, AThicknessThatLeavesNoSideIsRefused) {
@@ -256,7 +258,7 @@ TEST(Form, AThicknessThatLeavesNoSideIsRefused) {
     EXPECT_EQ(hl::screen().cursorRow, 7);
     RunProgram(p, toThickness + Enter + Home + "1.5" + Enter + Enter + "H");
     EXPECT_EQ(p.ResultsReady, "99");
-    EXPECT_FLOAT_EQ(p.A2, 0.5f);
+    EXPECT_FLOAT_EQ(p.Mean.A2, 0.5f);
     // End in the order number does not leave the form with that thickness either
     RunProgram(p, "1" + Times(5, Enter) + Home + "2" + Enter + Times(5, Enter) + End);
     EXPECT_TRUE(IsOrderForm(hl::screen()));

@@ -32,7 +32,8 @@ bool Finite(const HalfTable& t, int last) {
 bool FiniteResults(const Program& p) {
     for (int i = 0; i <= 12; ++i)
         if (!std::isfinite(p.Ray(i))) return false;
-    for (float v : {p.SX, p.SY, p.Area1, p.BoxArea1, p.Area2, p.BoxArea2, p.PHI1, p.PSI1, p.PHI2, p.PSI2})
+    for (float v : {p.SX, p.SY, p.Area1, p.BoxArea1, p.Area2, p.BoxArea2, p.Turn.Radians.PHI1, p.Turn.Radians.PSI1,
+                    p.Turn.Radians.PHI2, p.Turn.Radians.PSI2})
         if (!std::isfinite(v)) return false;
     return Finite(p.Curve1, 6) && Finite(p.Curve2, 6) && Finite(p.Outline1, 8) && Finite(p.Outline2, 8) &&
            Finite(p.Screen1, 8) && Finite(p.Screen2, 8) && Finite(p.HalfX1, 3) && Finite(p.HalfY1, 3) &&

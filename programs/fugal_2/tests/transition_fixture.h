@@ -19,7 +19,7 @@ using kit::PrinterLines;
 using kit::Shows;
 using kit::Then;
 
-// The input as the form stores it: mean sides, the turns in degrees as typed (PHI negated).
+// The input as the form stores it: mean sides, the turns in degrees as typed.
 struct Input {
     float XP = 600, YP = 100, ZP = 0, A1 = 725, B1 = 411, A2 = 400, B2 = 400;
     float Phi1 = 0, Psi1 = 0, Phi2 = 0, Psi2 = 0;
@@ -36,14 +36,8 @@ inline void Store(fugal_2::Program& p, const Input& in) {
     p.XP = in.XP;
     p.YP = in.YP;
     p.ZP = in.ZP;
-    p.A1 = in.A1;
-    p.B1 = in.B1;
-    p.A2 = in.A2;
-    p.B2 = in.B2;
-    p.PHI1 = -in.Phi1;
-    p.PSI1 = in.Psi1;
-    p.PHI2 = -in.Phi2;
-    p.PSI2 = in.Psi2;
+    p.Mean = {in.A1, in.B1, in.A2, in.B2};
+    p.Turn.Degrees = {in.Phi1, in.Psi1, in.Phi2, in.Psi2};
 }
 
 // A freshly set-up program that has computed the input on the headless machine.
@@ -77,6 +71,7 @@ namespace transition_test {
 inline fugal_2::Program Computed(const Input& in = {}, bool mono = false) {
     fugal_2::Program p;
     Compute(p, in, mono);
+    p.Outside = {in.A1 + 2, in.B1 + 2, in.A2 + 2, in.B2 + 2};
     p.Thickness = " 2";
     p.Material = "Stahl";
     p.OrderNo = "A-17";

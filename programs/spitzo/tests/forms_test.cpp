@@ -35,8 +35,10 @@ TEST(Form, ThePagesAndThePresets) {
     EXPECT_EQ(p.XP, 600);
     EXPECT_EQ(p.YP, 100);
     EXPECT_EQ(p.ZP, 0);
-    EXPECT_EQ(p.D1, 620);  // mean diameters, the thickness 1 taken off
-    EXPECT_EQ(p.D2, 400);
+    EXPECT_EQ(p.Outside.D1, 621);
+    EXPECT_EQ(p.Outside.D2, 401);
+    EXPECT_EQ(p.Mean.D1, 620);  // the thickness 1 taken off
+    EXPECT_EQ(p.Mean.D2, 400);
     EXPECT_EQ(p.T, 24);
     EXPECT_EQ(p.Thickness, " 1");
 }
@@ -81,13 +83,13 @@ TEST(Form, LimitsAccepted) {
         const char* what;
         Bytes keys;
         int16_t T;
-        float PHI1, PSI2;
+        float PHI1, PSI2;  // as typed
     } cases[] = {
         {"D2 = D1", Enters(4) + Retype("621") + Enter, 24, 0, 0},
         {"T 8", Enters(5) + Retype("8"), 8, 0, 0},
         {"T 96", Enters(5) + Retype("96"), 96, 0, 0},
-        {"angles at 40", Enters(6) + Retype("40") + Enters(2) + Retype("-40"), 24, -40, -40},
-        {"PHI1 stored negated", Enters(6) + Retype("10") + Enters(3), 24, -10, 0},
+        {"angles at 40", Enters(6) + Retype("40") + Enters(2) + Retype("-40"), 24, 40, -40},
+        {"PHI1 10", Enters(6) + Retype("10") + Enters(3), 24, 10, 0},
     };
     for (const auto& c : cases) {
         spitzo::Program p;
@@ -97,8 +99,8 @@ TEST(Form, LimitsAccepted) {
         EXPECT_TRUE(r.returned) << c.what;
         EXPECT_EQ(p.InputState, "0") << c.what;
         EXPECT_EQ(p.T, c.T) << c.what;
-        EXPECT_EQ(p.PHI1, c.PHI1) << c.what;
-        EXPECT_EQ(p.PSI2, c.PSI2) << c.what;
+        EXPECT_EQ(p.Turn.Degrees.PHI1, c.PHI1) << c.what;
+        EXPECT_EQ(p.Turn.Degrees.PSI2, c.PSI2) << c.what;
     }
 }
 
@@ -121,7 +123,7 @@ TEST(Form, EndLeavesWithNoInputAndMeanDiameters) {
         auto r = RunForm(p, Enters(field) + End);
         EXPECT_TRUE(r.returned) << field;
         EXPECT_EQ(p.InputState, "77") << field;
-        EXPECT_EQ(p.D1, field > 3 ? 620 : -1) << field;  // D1 not yet read is 0, less the thickness
+        EXPECT_EQ(p.Mean.D1, field > 3 ? 620 : -1) << field;  // D1 not yet read is 0, less the thickness
     }
 }
 
@@ -137,7 +139,7 @@ TEST(Form, AThicknessThatLeavesNoMeanCircleIsRefused) {
         auto r = RunForm(p, toThickness + Retype(c.thickness) + Enter + "H" + "x");
         EXPECT_EQ(r.returned, c.accepted) << c.thickness;
         if (c.accepted) {
-            EXPECT_GT(p.D2, 0) << c.thickness;
+            EXPECT_GT(p.Mean.D2, 0) << c.thickness;
         } else {
             EXPECT_EQ(hl::waits().back().cursorRow, 7) << c.thickness;  // the thickness field again
         }

@@ -41,8 +41,8 @@ TEST(Menu, TheFormsAcceptedGiveAComputation) {
     const auto& p = *r.p;
     EXPECT_EQ(p.ResultsReady, "99");
     EXPECT_EQ(p.InputState, "0");
-    EXPECT_EQ(p.D1, 620);
-    EXPECT_EQ(p.D2, 400);
+    EXPECT_EQ(p.Mean.D1, 620);
+    EXPECT_EQ(p.Mean.D2, 400);
     EXPECT_EQ(p.ArraysReady, 99);
     EXPECT_NEAR(p.TL1, 81.14, 0.01);
     EXPECT_TRUE(ShowsMenu(hl::screen()));

@@ -50,8 +50,8 @@ TEST(Sweep, EveryInputTheFormsAcceptEndsInNumbersOrARunTimeError) {
                         for (int16_t T : Ts)
                             for (const auto& a : Turns) {
                                 spitzo::Transition c;
-                                c.XP = XP, c.YP = YP, c.ZP = ZP, c.D1 = D[0], c.D2 = D[1], c.T = T;
-                                c.PHI1 = a[0], c.PSI1 = a[1], c.PHI2 = a[2], c.PSI2 = a[3];
+                                c.XP = XP, c.YP = YP, c.ZP = ZP, c.Mean = {D[0], D[1]}, c.T = T;
+                                c.Turn.Degrees = {-a[0], a[1], -a[2], a[3]};
                                 try {
                                     spitzo::ComputeDevelopment(c, PI, d);
                                 } catch (const pc::RunError&) {

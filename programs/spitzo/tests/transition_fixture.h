@@ -16,7 +16,7 @@ namespace hl = pc::headless;
 
 constexpr float PI = 3.1416f;
 
-// Mean diameters and the angles in degrees as entered (the form negates PHI).
+// Mean diameters and the angles in degrees as entered.
 struct Cone {
     float XP = 600, YP = 100, ZP = 0, D1 = 620, D2 = 400;
     int16_t T = 24;
@@ -26,8 +26,8 @@ struct Cone {
 
 inline spitzo::Transition FromCone(const Cone& k) {
     spitzo::Transition c;
-    c.XP = k.XP, c.YP = k.YP, c.ZP = k.ZP, c.D1 = k.D1, c.D2 = k.D2, c.T = k.T;
-    c.PHI1 = -k.PHI1, c.PSI1 = k.PSI1, c.PHI2 = -k.PHI2, c.PSI2 = k.PSI2;
+    c.XP = k.XP, c.YP = k.YP, c.ZP = k.ZP, c.Mean = {k.D1, k.D2}, c.T = k.T;
+    c.Turn.Degrees = {k.PHI1, k.PSI1, k.PHI2, k.PSI2};
     return c;
 }
 

@@ -76,10 +76,10 @@ TEST(UnfoldConeTransition, CoaxialCirclesHaveEqualGenerators) {
 
 TEST(UnfoldConeTransition, TheAnglesComeBackInRadians) {
     const Outcome u = Compute({600, 100, 0, 620, 400, 24, 10, -20, 30, 40, "turned"});
-    EXPECT_NEAR(u.c.PHI1, -10 * PI / 180, 1e-6);
-    EXPECT_NEAR(u.c.PSI1, -20 * PI / 180, 1e-6);
-    EXPECT_NEAR(u.c.PHI2, -30 * PI / 180, 1e-6);
-    EXPECT_NEAR(u.c.PSI2, 40 * PI / 180, 1e-6);
+    EXPECT_NEAR(u.c.Turn.Radians.PHI1, -10 * PI / 180, 1e-6);
+    EXPECT_NEAR(u.c.Turn.Radians.PSI1, -20 * PI / 180, 1e-6);
+    EXPECT_NEAR(u.c.Turn.Radians.PHI2, -30 * PI / 180, 1e-6);
+    EXPECT_NEAR(u.c.Turn.Radians.PSI2, 40 * PI / 180, 1e-6);
 }
 
 // Planes parallel (the presets, equal turns) give plane strips; different turns twist them.
