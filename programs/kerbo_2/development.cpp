@@ -146,10 +146,8 @@ void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2
     }
     r.A = std::fabs(L / 2 - w.Cut3.y(pc::cint(n * 3.0 / 4)));
 
-    for (int i = 0; i <= n; ++i) {
-        const float ex = w.Rim3.x(i) - w.Cut3.x(i), ey = w.Rim3.y(i) - w.Cut3.y(i), ez = w.Rim3.z(i) - w.Cut3.z(i);
-        w.Gen(i) = pc::fsqrt(ex * ex + ey * ey + ez * ez);
-    }
+    for (int i = 0; i <= n; ++i)
+        w.Gen(i) = Distance(w.Cut3.x(i), w.Cut3.y(i), w.Cut3.z(i), w.Rim3.x(i), w.Rim3.y(i), w.Rim3.z(i));
     StripTriangleData(n, PI, w.EdgeA, w.RimEdge, w.AngA, w.AngB, w.Cut3, w.Rim3, w.Ray3);
 
     // strip j in its own frame: generator j on the x axis, cut point j at the origin
