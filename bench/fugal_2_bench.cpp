@@ -20,12 +20,10 @@ void ComputeDevelopment(benchmark::State& state) {
         fugal_2::AllocateResults(p);
     });
     for (auto _ : state) {
-        hl::run([&] {
-            // the presets with both rectangles turned; the computation turns the angles into radians
-            p.XP = 600, p.YP = 100, p.ZP = 0, p.A1 = 725, p.B1 = 411, p.A2 = 400, p.B2 = 400;
-            p.PHI1 = -30, p.PSI1 = 10, p.PHI2 = 20, p.PSI2 = -5;
-            fugal_2::ComputeDevelopment(p);
-        });
+        // the presets with both rectangles turned; the computation turns the angles into radians
+        p.XP = 600, p.YP = 100, p.ZP = 0, p.A1 = 725, p.B1 = 411, p.A2 = 400, p.B2 = 400;
+        p.PHI1 = -30, p.PSI1 = 10, p.PHI2 = 20, p.PSI2 = -5;
+        if (fugal_2::ComputeDevelopment(p) != kerbo_2::DevelopmentOutcome::Developed) state.SkipWithError("no halves");
         benchmark::DoNotOptimize(p.Screen2.xs.data());
     }
 }

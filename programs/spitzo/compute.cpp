@@ -1,4 +1,3 @@
-#include "kerbo_1/ground/frames.h"
 #include "spitzo/transition.h"
 
 namespace spitzo {
@@ -11,15 +10,14 @@ void AllocateResults(Transition& c) {
     c.ArraysReady = 99;
 }
 
-void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
-    pc::cls();
-    ground::DrawHalfBlockFrame();
-    pc::printAt(12, 30, "*** BITTE WARTEN ***");
+kerbo_2::DevelopmentOutcome ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
     if (c.ArraysReady != 99) AllocateResults(c);
     UnfoldConeTransition(c, PI);
     Display.PixelAspect = 2.35f;
     const UnfoldWork& w = c.Work;
-    kerbo_2::FitHalves(c.Curve1, c.Curve2, c.T, w.DevX1, w.DevY1, w.DevX2, w.DevY2, w.N, Display, c.Halves);
+    if (!kerbo_2::FitHalves(c.Curve1, c.Curve2, c.T, w.DevX1, w.DevY1, w.DevX2, w.DevY2, w.N, Display, c.Halves))
+        return kerbo_2::DevelopmentOutcome::HalvesUneven;
+    return kerbo_2::DevelopmentOutcome::Developed;
 }
 
 bool EqualHalves(const Transition& c) {

@@ -78,8 +78,9 @@ int16_t GeneratorCount(float D1, float D2, int16_t T, float PI) {
 
 void UnfoldConeTransition(Transition& c, float PI) {
     UnfoldWork& w = c.Work;
+    c.Notes = {};
     w.N = GeneratorCount(c.D1, c.D2, c.T, PI);
-    if (static_cast<float>(c.T) / 2 != static_cast<float>(c.T / 2)) pc::print(" **** Teilung nicht durch 2 teilbar ****");
+    if (static_cast<float>(c.T) / 2 != static_cast<float>(c.T / 2)) c.Notes.OddDivisions = true;
     w.m = static_cast<int16_t>(w.N / c.T);
     if (w.Guard != 77) AllocateWork(w);
 
