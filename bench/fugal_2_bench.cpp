@@ -20,12 +20,10 @@ void ComputeDevelopment(benchmark::State& state) {
         fugal_2::AllocateResults(p);
     });
     for (auto _ : state) {
-        hl::run([&] {
-            // the presets with both rectangles turned
-            p.XP = 600, p.YP = 100, p.ZP = 0, p.Mean = {725, 411, 400, 400};
-            p.Turn.Degrees = {30, 10, -20, -5};
-            fugal_2::ComputeDevelopment(p);
-        });
+        // the presets with both rectangles turned
+        p.XP = 600, p.YP = 100, p.ZP = 0, p.Mean = {725, 411, 400, 400};
+        p.Turn.Degrees = {30, 10, -20, -5};
+        if (fugal_2::ComputeDevelopment(p) != kerbo_2::DevelopmentOutcome::Developed) state.SkipWithError("no halves");
         benchmark::DoNotOptimize(p.Screen2.xs.data());
     }
 }

@@ -34,9 +34,10 @@ void ComputeDevelopment(benchmark::State& state) {
         p.ALPHA = 80;  // the computation turns the angles into radians in place
         p.BETA = 10;
         kerbo_2::AllocateResults(p.Results, p.T);
-        const bool failed = kerbo_2::ComputeDevelopment(p.Xc, p.Yc, p.Zc, p.D1, p.D2, p.L, p.DZ, p.BETA, p.ALPHA, p.T,
-                                                        p.PI, p.Results, p.Display);
-        if (failed || p.Results.Strips.n != (p.T == 96 ? 96 : 48)) state.SkipWithError("no development");
+        const kerbo_2::DevelopmentOutcome outcome = kerbo_2::ComputeDevelopment(
+            p.Xc, p.Yc, p.Zc, p.D1, p.D2, p.L, p.DZ, p.BETA, p.ALPHA, p.T, p.PI, p.Results, p.Display);
+        if (outcome != kerbo_2::DevelopmentOutcome::Developed || p.Results.Strips.n != (p.T == 96 ? 96 : 48))
+            state.SkipWithError("no development");
         benchmark::DoNotOptimize(p.Results.Screen2.xs.data());
     }
 }

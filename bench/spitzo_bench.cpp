@@ -19,8 +19,8 @@ void ComputeDevelopment(benchmark::State& state) {
     c.T = static_cast<int16_t>(state.range(0));
     c.Turn.Degrees = {30, 10, -20, -25};
     for (auto _ : state) {
-        spitzo::ComputeDevelopment(c, 3.1416f, d);
-        if (c.Work.N != 96) state.SkipWithError("unexpected generator count");
+        if (spitzo::ComputeDevelopment(c, 3.1416f, d) != kerbo_2::DevelopmentOutcome::Developed || c.Work.N != 96)
+            state.SkipWithError("unexpected generator count");
         benchmark::DoNotOptimize(c.Halves.Screen2.xs.data());
     }
 }

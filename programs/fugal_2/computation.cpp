@@ -1,7 +1,6 @@
 // The computation driver: the development split into halves, each nested on its sheet, and one
 // pair of screen scales for both.
 #include "fugal_2/fugal_2.h"
-#include "kerbo_1/ground/frames.h"
 #include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/vector.h"
@@ -37,14 +36,11 @@ void NestHalf(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, Bytes& 
     kerbo_2::FitSheet(Poly, N, Area, BoxArea, Size, SheetWidth, SheetHeight, false);
 }
 
-void ComputeDevelopment(Program& p) {
-    pc::cls();
-    ground::DrawHalfBlockFrame();
-    pc::printAt(12, 30, "*** BITTE WARTEN ***");
+kerbo_2::DevelopmentOutcome ComputeDevelopment(Program& p) {
     UnfoldTransition(p);
     if (!kerbo_2::SplitIntoHalves(p.Curve1, p.SegmentCount, p.HalfLast, p.HalfX1, p.HalfY1) ||
         !kerbo_2::SplitIntoHalves(p.Curve2, p.SegmentCount, p.HalfLast, p.HalfX2, p.HalfY2))
-        kerbo_2::StopOnUnevenHalves(p.SegmentCount);
+        return kerbo_2::DevelopmentOutcome::HalvesUneven;
     // along rectangle 2, back along rectangle 1, closed over the half's first ray
     const int16_t M = p.HalfLast;
     p.OutlineLast = static_cast<int16_t>(2 * M + 2);
@@ -59,6 +55,7 @@ void ComputeDevelopment(Program& p) {
     kerbo_2::ToScreen(p.Outline2, p.OutlineLast, p.SX, p.SY, p.Display, p.Screen2);
     kerbo_2::SplitHalfOutline(p.Outline1, 1, M, p.HalfX2, p.HalfY2, p.HalfX1, p.HalfY1);
     kerbo_2::SplitHalfOutline(p.Outline2, 2, M, p.HalfX2, p.HalfY2, p.HalfX1, p.HalfY1);
+    return kerbo_2::DevelopmentOutcome::Developed;
 }
 
 namespace {

@@ -89,8 +89,9 @@ void UnfoldTransition(Program& p);
 // The closed outline 0..N turned onto its smallest sheet, searched on every point.
 void NestHalf(PlanePoints& Poly, int16_t N, float& Area, float& BoxArea, Bytes& Size, float& SheetWidth,
               float& SheetHeight);
-// The whole computation: development, halves, sheets and screen points.
-void ComputeDevelopment(Program& p);
+// The whole computation: development, halves, sheets and screen points; no half when the strips
+// cannot be halved. Nothing is shown.
+kerbo_2::DevelopmentOutcome ComputeDevelopment(Program& p);
 // The halves are developed alike, so that one is printed for both.
 bool EqualHalves(const Program& p);
 

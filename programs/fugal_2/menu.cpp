@@ -18,8 +18,7 @@ void MainMenu(Program& p) {
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
         if (p.ArraysReady != ground::state::ArraysAllocated) AllocateResults(p);
-        ComputeDevelopment(p);
-        return true;
+        return kerbo_2::ComputeHalves([&] { return ComputeDevelopment(p); }, {}, p.SegmentCount);
     };
     b.ViewPictures = [&] { ShowDevelopments(p); };
     b.ShowResults = [&] { ShowResults(p); };

@@ -18,7 +18,7 @@ void RunCutMenu(BranchCut& p, const CutMenu& m) {
     body.EnterSystemData = m.EnterSystemData;
     body.ComputeDevelopment = [&] {
         AllocateResults(p.Results, p.T);
-        return !m.ComputeDevelopment();
+        return ComputeHalves(m.ComputeDevelopment, p.Results.Notes, p.T);
     };
     body.ViewPictures = [&] { ShowDevelopments(p.Display, p.Results); };
     body.ShowResults = m.ShowResults;

@@ -15,7 +15,7 @@ struct CutMenu {
     pc::Bytes MenuProgram;  // started by choice 6
     std::function<void()> ClearProgramData;
     std::function<void()> EnterSystemData;
-    std::function<bool()> ComputeDevelopment;  // true when there is no closed development
+    std::function<DevelopmentOutcome()> ComputeDevelopment;  // shows nothing: the menu does
     std::function<void()> ShowResults, PrintResults, PrintPictures;
 };
 

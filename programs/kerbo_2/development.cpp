@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_1/ground/frames.h"
 #include "kerbo_2/halves.h"
 #include "kerbo_2/sheet.h"
 #include "kerbo_2/strip_triangles.h"
@@ -103,6 +102,7 @@ void UnrollStrips(StripWork& w, float PI) {
 void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
                            float& BETA, float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
                            const RootChoice& Choose) {
+    r.Notes = {};
     ALPHA = ALPHA * PI / 180;
     BETA = BETA * PI / 180;
     const float rS = DZ / 2;
@@ -129,8 +129,7 @@ void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2
         const float Qz = std::cos(th) * r2nd + C2z;
         const float Px = w.Rim3.x(i), Py = w.Rim3.y(i), Pz = w.Rim3.z(i);
         float Sx, Sy, Sz;
-        // only told: a main body that widens upwards is still cut
-        if (D2 > D1) pc::printLine("Fehler:rk2>rk1 !!!!");
+        if (D2 > D1) ++r.Notes.WideningBody;  // still cut, only told
         IntersectMainBody(D1, D2, L, Px, Py, Pz, Qx, Qy, Qz, Sx, Sy, Sz, Err, Choose);
         if (Err == NoDevelopment) return;
         // a generator that reaches past the apex of the branch cone crosses its neighbours
@@ -146,10 +145,8 @@ void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2
     }
     r.A = std::fabs(L / 2 - w.Cut3.y(pc::cint(n * 3.0 / 4)));
 
-    for (int i = 0; i <= n; ++i) {
-        const float ex = w.Rim3.x(i) - w.Cut3.x(i), ey = w.Rim3.y(i) - w.Cut3.y(i), ez = w.Rim3.z(i) - w.Cut3.z(i);
-        w.Gen(i) = pc::fsqrt(ex * ex + ey * ey + ez * ez);
-    }
+    for (int i = 0; i <= n; ++i)
+        w.Gen(i) = Distance(w.Cut3.x(i), w.Cut3.y(i), w.Cut3.z(i), w.Rim3.x(i), w.Rim3.y(i), w.Rim3.z(i));
     StripTriangleData(n, PI, w.EdgeA, w.RimEdge, w.AngA, w.AngB, w.Cut3, w.Rim3, w.Ray3);
 
     // strip j in its own frame: generator j on the x axis, cut point j at the origin
@@ -202,12 +199,12 @@ PlanePoints HalfPiece(const RealTable& CutX, const RealTable& CutY, const RealTa
 
 }  // namespace
 
-void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const RealTable& FineCutX,
+bool FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const RealTable& FineCutX,
                const RealTable& FineCutY, const RealTable& FineRimX, const RealTable& FineRimY, int16_t n,
                const DisplayProfile& Display, TwoHalves& r) {
     if (!SplitIntoHalves(Cut, T, r.HalfLast, r.CutHalfX, r.CutHalfY) ||
         !SplitIntoHalves(Rim, T, r.HalfLast, r.RimHalfX, r.RimHalfY))
-        StopOnUnevenHalves(T);
+        return false;
     // along the rim, back along the cut curve, closed along the half's first generator
     const int16_t M = r.HalfLast;
     r.OutlineLast = static_cast<int16_t>(2 * M + 2);
@@ -226,43 +223,21 @@ void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const 
     // the half tables take the sheet position of their half
     SplitHalfOutline(r.Outline1, 1, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
     SplitHalfOutline(r.Outline2, 2, M, r.RimHalfX, r.RimHalfY, r.CutHalfX, r.CutHalfY);
+    return true;
 }
 
-void ShowNoDevelopment() {
-    pc::cls();
-    pc::printAt(12, 20, pc::cp("Keine geschlossene Abwicklung möglich !!!"));
-    pc::printAt(13, 20, pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
-    pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-    while (pc::inkey().empty()) {
-    }
-}
-
-void StopOnUnevenHalves(int16_t N) {
-    pc::printLine(pc::cp(" Datenfeld läßt sich nicht in gleichgroße Blöcke teilen"));
-    // the point count and the two halves asked for
-    pc::Bytes second = " Feldelemente = " + pc::numItem(static_cast<float>(N) + 1);
-    second += pc::Bytes(14 - second.size() % 14, ' ');
-    pc::printLine(second + pc::cp("Anzahl der Blöcke = ") + pc::numItem(2));
-    throw pc::ProgramEnd{};
-}
-
-bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
-                        float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
-                        const RootChoice& Choose) {
-    pc::cls();
-    ground::DrawHalfBlockFrame();
-    pc::printAt(12, 30, "*** BITTE WARTEN ***");
+DevelopmentOutcome ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
+                                      float& BETA, float& ALPHA, int16_t& T, float& PI, Development& r,
+                                      const DisplayProfile& Display, const RootChoice& Choose) {
     int16_t Err = 0;
     BuildStripDevelopment(Xc, Yc, Zc, D1, D2, L, DZ, BETA, ALPHA, T, PI, Err, r, Choose);
-    if (Err == NoDevelopment) {
-        ShowNoDevelopment();
-        return true;
-    }
-    if (T % 2 != 0) pc::print(" **** Teilung nicht durch 2 teilbar ****");
+    if (Err == NoDevelopment) return DevelopmentOutcome::NoClosedDevelopment;
+    if (T % 2 != 0) r.Notes.OddDivisions = true;
 
     const StripWork& w = r.Strips;
-    FitHalves(r.CutPoints, r.RimPoints, T, w.FineCutX, w.FineCutY, w.FineRimX, w.FineRimY, w.n, Display, r);
-    return false;
+    if (!FitHalves(r.CutPoints, r.RimPoints, T, w.FineCutX, w.FineCutY, w.FineRimX, w.FineRimY, w.n, Display, r))
+        return DevelopmentOutcome::HalvesUneven;
+    return DevelopmentOutcome::Developed;
 }
 
 bool HalvesAlike(const Development& r) {

@@ -7,11 +7,21 @@
 #include <vector>
 
 #include "kerbo_2/intersect.h"
-#include "pc.h"
 #include "kerbo_2/points.h"
+#include "runtime.h"
 #include "shared.h"
 
 namespace kerbo_2 {
+
+// What a development came to. A run-time error stays the run time's error.
+enum class DevelopmentOutcome { Developed, NoClosedDevelopment, HalvesUneven };
+
+// What a computation has to tell as it goes; its caller tells it once the computation has ended
+// or raised a run-time error.
+struct ComputationNotes {
+    int16_t WideningBody = 0;   // once for every generator cut with a main body wider at its far end
+    bool OddDivisions = false;  // a division count that cannot be halved
+};
 
 // The four corners of every strip in its own plane frame: rows 0..Last, corners 0..3.
 struct CornerTable {
@@ -50,6 +60,7 @@ struct Development : TwoHalves {
     RealTable Ray;  // 2k: generator k, 2k + 1: cut point k to rim point k + 1
     float TL = 0, A = 0;
     StripWork Strips;
+    ComputationNotes Notes;
 };
 
 // The half tables, outlines and screen outlines for T divisions.
@@ -58,8 +69,9 @@ void AllocateHalves(TwoHalves& r, int16_t T);
 // Splits both curves (divisions 0..T) at T/2, closes each half along the rim and back along the
 // cut curve, fits it to its sheet, scales both for the drawing area and writes the sheet
 // positions back into the half tables. FineCut and FineRim are every developed point of the two
-// curves, 0..n, division k at point k·n/T: each half's sheet holds all of its points.
-void FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const RealTable& FineCutX,
+// curves, 0..n, division k at point k·n/T: each half's sheet holds all of its points. False, and
+// nothing written, when the curves cannot be halved.
+bool FitHalves(const PlanePoints& Cut, const PlanePoints& Rim, int16_t T, const RealTable& FineCutX,
                const RealTable& FineCutY, const RealTable& FineRimX, const RealTable& FineRimY, int16_t n,
                const DisplayProfile& Display, TwoHalves& r);
 
@@ -81,20 +93,16 @@ void UnrollStrips(StripWork& w, float PI);
 
 // Builds the model in space, cuts it with the main body and unrolls it; fills CutPoints,
 // RimPoints, ChordLen, Ray, TL and A, and turns ALPHA and BETA into radians in place. Err = 33
-// when a generator gives no closed development; nothing is shown then.
+// when a generator gives no closed development. Notes counts the generators cut with a main body
+// that widens (D2 > D1): it is still cut, and only told.
 void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
                            float& BETA, float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
                            const RootChoice& Choose = LargestRootNotAboveR1);
 
-// The message of a branch that gives no closed development, then a key.
-void ShowNoDevelopment();
-// Curves of N divisions that cannot be halved: the message at the cursor, and the program ends.
-[[noreturn]] void StopOnUnevenHalves(int16_t N);
-
-// The whole computation; true when it ended with no closed development (nothing else is filled
-// and the message has been shown).
-bool ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
-                        float& ALPHA, int16_t& T, float& PI, Development& r, const DisplayProfile& Display,
-                        const RootChoice& Choose = LargestRootNotAboveR1);
+// The whole computation. Nothing else is filled when there is no closed development, and no
+// half when the halves are uneven; Notes has what is to be told. Nothing is shown.
+DevelopmentOutcome ComputeDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
+                                      float& BETA, float& ALPHA, int16_t& T, float& PI, Development& r,
+                                      const DisplayProfile& Display, const RootChoice& Choose = LargestRootNotAboveR1);
 
 }  // namespace kerbo_2

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "kerbo_4/kerbo_4.h"
-#include "kerbo_1/ground/skeleton.h"
 
 namespace kerbo_4 {
 
@@ -23,17 +22,6 @@ float RootOfDifference(float r2, float x2) {
 Bytes SheetText(float width, float height) {
     return pc::numText(static_cast<float>(pc::roundHalfEven(width))) + "*" +
            pc::numText(static_cast<float>(pc::roundHalfEven(height)));
-}
-
-void Refuse(Program& p, int col, const Bytes& rule, const Bytes& message, const Bytes& code) {
-    pc::tone(700, 8);
-    pc::tone(600, 8);
-    pc::tone(900, 10);
-    pc::printAt(9, col, rule);
-    pc::printAt(10, col, message);
-    pc::printAt(11, col, rule);
-    p.ComputeCode = code;
-    ground::WaitForPageKey();
 }
 
 }  // namespace
@@ -56,7 +44,6 @@ void CutCurve(float PI, float DMain, float DBranch, float Base, float Offset, fl
 }
 
 void ComputeDevelopment(Program& p) {
-    pc::cls();
     if (!(p.T >= 0 && p.T <= 118)) pc::raise(pc::ErrSubscript);  // the tables end at 120
     const float PI = p.PI, alpha = p.ALPHA;
     const int T = static_cast<int>(p.T), half = T / 2, quarter = T / 4;
@@ -93,11 +80,11 @@ void ComputeDevelopment(Program& p) {
 
     // Either flank may be the short one, depending on the side of the offset.
     if (std::min(p.M[1], p.M[2]) <= 0) {
-        Refuse(p, 27, "*************************", pc::cp("**** Winkel α zu groß ***"), computecode::CorrectAlpha);
+        p.ComputeCode = computecode::CorrectAlpha;
         return;
     }
     if (p.LS < p.L1) {
-        Refuse(p, 26, "*****************************", pc::cp("**** Stutzenlänge zu kurz ***"), computecode::CorrectLS);
+        p.ComputeCode = computecode::CorrectLS;
         return;
     }
 

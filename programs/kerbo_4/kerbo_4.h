@@ -55,7 +55,12 @@ void AskToSwitchPrinterOn();  // the printer prompt in the frame, then a clear s
 
 void EnterSystemData(Program& p);
 
+// The shoe and the branch from the input; a refusal is left in ComputeCode before either is
+// developed. Nothing is shown.
 void ComputeDevelopment(Program& p);
+// The computation as choice 1 runs it: a clear screen, the computation, and a refusal shown with
+// its tones and message until a key.
+void RunComputation(Program& p);
 void CutCurve(float PI, float DMain, float DBranch, float Base, float Offset, float Angle, int T, int I0, int I1,
               Table& X, Table& Y);
 

@@ -19,7 +19,7 @@ void ClearAllData(Program& p) {
 // form is left with End.
 bool ComputeAccepted(Program& p) {
     for (;;) {
-        ComputeDevelopment(p);
+        RunComputation(p);
         if (p.ComputeCode.empty()) return true;
         EnterSystemData(p);
         if (p.InputState == ground::state::NoInput) return false;
@@ -58,6 +58,22 @@ void PrintPictures(const Program& p) {
 }
 
 }  // namespace
+
+void RunComputation(Program& p) {
+    pc::cls();
+    ComputeDevelopment(p);
+    if (p.ComputeCode.empty()) return;
+    const bool alpha = p.ComputeCode == computecode::CorrectAlpha;
+    const int col = alpha ? 27 : 26;
+    const Bytes rule = alpha ? "*************************" : "*****************************";
+    pc::tone(700, 8);
+    pc::tone(600, 8);
+    pc::tone(900, 10);
+    pc::printAt(9, col, rule);
+    pc::printAt(10, col, pc::cp(alpha ? "**** Winkel α zu groß ***" : "**** Stutzenlänge zu kurz ***"));
+    pc::printAt(11, col, rule);
+    ground::WaitForPageKey();
+}
 
 void AskToSwitchPrinterOn() {
     ground::AskPrinterOn();

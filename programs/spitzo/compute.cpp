@@ -1,4 +1,3 @@
-#include "kerbo_1/ground/frames.h"
 #include "kerbo_1/ground/menustate.h"
 #include "spitzo/transition.h"
 
@@ -12,15 +11,14 @@ void AllocateResults(Transition& c) {
     c.ArraysReady = ground::state::ArraysAllocated;
 }
 
-void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
-    pc::cls();
-    ground::DrawHalfBlockFrame();
-    pc::printAt(12, 30, "*** BITTE WARTEN ***");
+kerbo_2::DevelopmentOutcome ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display) {
     if (c.ArraysReady != ground::state::ArraysAllocated) AllocateResults(c);
     UnfoldConeTransition(c, PI);
     Display.PixelAspect = 2.35f;
     const UnfoldWork& w = c.Work;
-    kerbo_2::FitHalves(c.Curve1, c.Curve2, c.T, w.DevX1, w.DevY1, w.DevX2, w.DevY2, w.N, Display, c.Halves);
+    if (!kerbo_2::FitHalves(c.Curve1, c.Curve2, c.T, w.DevX1, w.DevY1, w.DevX2, w.DevY2, w.N, Display, c.Halves))
+        return kerbo_2::DevelopmentOutcome::HalvesUneven;
+    return kerbo_2::DevelopmentOutcome::Developed;
 }
 
 bool EqualHalves(const Transition& c) {

@@ -21,8 +21,7 @@ void MainMenu(Program& p) {
     b.EnterSystemData = [&] { EnterSystemData(p); };
     b.ComputeDevelopment = [&] {
         if (p.ArraysReady != ground::state::ArraysAllocated) AllocateResults(p);
-        ComputeDevelopment(p, p.PI, p.Display);
-        return true;
+        return kerbo_2::ComputeHalves([&] { return ComputeDevelopment(p, p.PI, p.Display); }, p.Notes, p.T);
     };
     b.ViewPictures = [&] { ShowDevelopments(p); };
     b.ShowResults = [&] { ShowResults(p); };

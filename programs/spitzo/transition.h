@@ -51,6 +51,7 @@ struct Transition {
     // curve 1 is the halves' "cut" side, curve 2 their "rim": HalfX1 = CutHalfX, HalfX2 = RimHalfX
     kerbo_2::TwoHalves Halves;
     UnfoldWork Work;
+    kerbo_2::ComputationNotes Notes;
 };
 
 // Chord lengths of both circles and, for strip k, the angles in space of chord k of each circle
@@ -62,15 +63,16 @@ void ConeStripAngles(int16_t N, float PI, float& S1, float& S2, RealTable& Ang1,
 int16_t GeneratorCount(float D1, float D2, int16_t T, float PI);
 
 // Builds both circles in space, lays the strips flat one after the other and samples the
-// divisions: Curve1, Curve2, Ray, TL1, TL2. Takes the turns in radians from their degrees.
+// divisions: Curve1, Curve2, Ray, TL1, TL2. Takes the turns in radians from their degrees. Notes
+// says an odd division count.
 void UnfoldConeTransition(Transition& c, float PI);
 
 // The result tables, large enough for every division count the form allows.
 void AllocateResults(Transition& c);
 
-// The wait message, the unfolding, both halves fitted to their sheets and scaled for the screen
-// with the pixel aspect 2.35.
-void ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display);
+// The unfolding, both halves fitted to their sheets and scaled for the screen with the pixel
+// aspect 2.35. No half when the division count cannot be halved. Nothing is shown.
+kerbo_2::DevelopmentOutcome ComputeDevelopment(Transition& c, float PI, DisplayProfile& Display);
 
 // The two halves are mirror images: one printed half stands for both.
 bool EqualHalves(const Transition& c);

@@ -78,8 +78,9 @@ int16_t GeneratorCount(float D1, float D2, int16_t T, float PI) {
 
 void UnfoldConeTransition(Transition& c, float PI) {
     UnfoldWork& w = c.Work;
+    c.Notes = {};
     w.N = GeneratorCount(c.Mean.D1, c.Mean.D2, c.T, PI);
-    if (static_cast<float>(c.T) / 2 != static_cast<float>(c.T / 2)) pc::print(" **** Teilung nicht durch 2 teilbar ****");
+    if (static_cast<float>(c.T) / 2 != static_cast<float>(c.T / 2)) c.Notes.OddDivisions = true;
     w.m = static_cast<int16_t>(w.N / c.T);
     if (w.Guard != WorkTablesMade) AllocateWork(w);
 
@@ -89,11 +90,9 @@ void UnfoldConeTransition(Transition& c, float PI) {
     const int16_t N = w.N;
     BuildCircle(w.Circle1, N, c.Mean.D1 / 2, turn.PHI1, turn.PSI1, 0, 0, 0, PI);
     BuildCircle(w.Circle2, N, c.Mean.D2 / 2, turn.PHI2, turn.PSI2, c.XP, c.YP, c.ZP, PI);
-    for (int k = 0; k <= N; ++k) {
-        const float dx = w.Circle2.x(k) - w.Circle1.x(k), dy = w.Circle2.y(k) - w.Circle1.y(k),
-                    dz = w.Circle2.z(k) - w.Circle1.z(k);
-        w.GenLen(k) = pc::fsqrt(dx * dx + dy * dy + dz * dz);
-    }
+    for (int k = 0; k <= N; ++k)
+        w.GenLen(k) = Distance(w.Circle1.x(k), w.Circle1.y(k), w.Circle1.z(k), w.Circle2.x(k), w.Circle2.y(k),
+                               w.Circle2.z(k));
     ConeStripAngles(N, PI, w.S1, w.S2, w.Ang1, w.Ang2, w.Circle1, w.Circle2);
     for (int j = 0; j < N; ++j) StripCorners(w, j);
     // each strip turned onto the generator the one before left in the plane, whichever way it points

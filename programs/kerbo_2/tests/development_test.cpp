@@ -30,9 +30,10 @@ struct Outcome {
     float Xc, Yc, Zc, D1, D2, L, DZ, BETA, ALPHA, PI = Pi;
     int16_t T;
     Development r;
-    bool failed = false;
+    DevelopmentOutcome outcome = DevelopmentOutcome::Developed;
+    bool failed = false;  // no closed development
     int error = 0;        // a run-time error that ended the computation
-    bool waited = false;  // the computation waited for a key (the failure message)
+    bool waited = false;  // the computation waited for a key
 };
 
 DisplayProfile Colour() {
@@ -62,7 +63,8 @@ Outcome Compute(const Branch& b, const pc::Bytes& keys = "") {
     const DisplayProfile d = Colour();
     auto result = hl::run([&] {
         try {
-            u.failed = ComputeDevelopment(u.Xc, u.Yc, u.Zc, u.D1, u.D2, u.L, u.DZ, u.BETA, u.ALPHA, u.T, u.PI, u.r, d);
+            u.outcome = ComputeDevelopment(u.Xc, u.Yc, u.Zc, u.D1, u.D2, u.L, u.DZ, u.BETA, u.ALPHA, u.T, u.PI, u.r, d);
+            u.failed = u.outcome == DevelopmentOutcome::NoClosedDevelopment;
         } catch (const pc::RunError& e) {
             u.error = e.number;
         }
@@ -72,6 +74,13 @@ Outcome Compute(const Branch& b, const pc::Bytes& keys = "") {
 }
 
 using cut_test::Dist2;
+
+// The computation drew nothing and read no key.
+bool NothingShown() {
+    for (int row = 1; row <= 25; ++row)
+        if (hl::screen().row(row) != pc::Bytes(80, ' ')) return false;
+    return hl::waits().empty();
+}
 
 // Signed area, counter-clockwise positive with y pointing up.
 double SignedArea(const PlanePoints& p, int n) {
@@ -133,7 +142,8 @@ TEST(Development, PresetsGiveFortyEightFinePointsAndTwentyFourDivisions) {
     EXPECT_NEAR(u.r.TL, 220 * Pi / 24, 0.1);
     EXPECT_EQ(u.r.HalfLast, 12);
     EXPECT_EQ(u.r.OutlineLast, 26);
-    EXPECT_EQ(hl::screen().text(12, 30, 20), "*** BITTE WARTEN ***");
+    EXPECT_EQ(u.outcome, DevelopmentOutcome::Developed);
+    EXPECT_TRUE(NothingShown());  // the menu shows the wait screen
 }
 
 TEST(Development, FinePointCountIsAMultipleOfTheDivisions) {
@@ -147,7 +157,7 @@ TEST(Development, FinePointCountIsAMultipleOfTheDivisions) {
         {1002.7f, 0, 20, 100},
         {66, 0, 96, 96},       // 10 points raised to 96
         {66, 0, 8, 16},
-        {222, -20, 12, 36},    // the small end is the larger circle
+        {222, -2, 12, 36},     // the small end is the larger circle (narrowing, its apex beyond the pipe)
     };
     for (const auto& c : cases) {
         Branch b;
@@ -339,7 +349,7 @@ TEST(Development, NoClosedDevelopment) {
     for (const auto& c : cases) {
         Outcome u = Compute(c.b, "x");
         EXPECT_TRUE(u.failed) << c.why;
-        EXPECT_EQ(hl::screen().text(12, 20, 41), pc::cp("Keine geschlossene Abwicklung möglich !!!")) << c.why;
+        EXPECT_TRUE(NothingShown()) << c.why;  // the menu shows the message
         EXPECT_EQ(u.r.Sheet1, "") << c.why;
         EXPECT_EQ(u.r.SX, 0) << c.why;
         EXPECT_EQ(u.r.OutlineLast, 0) << c.why;
@@ -357,11 +367,31 @@ TEST(Development, WideningMainBodyIsToldAndStillDeveloped) {
         Outcome u = Compute(b);
         EXPECT_FALSE(u.failed) << c.above;
         EXPECT_EQ(u.error, 0) << c.above;
-        bool told = false;
-        for (int row = 1; row <= 25; ++row) told |= hl::screen().text(row, 1, 19) == "Fehler:rk2>rk1 !!!!";
-        EXPECT_EQ(told, c.told) << c.above;
+        // once for every generator cut, told by the menu
+        EXPECT_EQ(u.r.Notes.WideningBody, c.told ? u.r.Strips.n + 1 : 0) << c.above;
+        EXPECT_FALSE(u.r.Notes.OddDivisions) << c.above;
+        EXPECT_TRUE(NothingShown()) << c.above;
         EXPECT_FALSE(u.r.Sheet1.empty()) << c.above;
     }
+    // a generator that passes the main body ends the cuts: the generators after it are not told
+    Branch passing{410, 222, 500, 200, 40, 80, 2, 24};
+    passing.D2Above = 2;
+    Outcome u = Compute(passing);
+    ASSERT_TRUE(u.failed);
+    EXPECT_GE(u.r.Notes.WideningBody, 1);
+    EXPECT_LE(u.r.Notes.WideningBody, u.r.Strips.n);
+}
+
+TEST(Development, OddDivisionsGiveNoHalves) {
+    Branch b;
+    b.T = 25;
+    Outcome u = Compute(b);
+    EXPECT_EQ(u.outcome, DevelopmentOutcome::HalvesUneven);
+    EXPECT_EQ(u.error, 0);
+    EXPECT_TRUE(u.r.Notes.OddDivisions);
+    EXPECT_EQ(u.r.OutlineLast, 0);  // no half
+    EXPECT_EQ(u.r.Sheet1, "");
+    EXPECT_TRUE(NothingShown());
 }
 
 TEST(Development, DegenerateGeometryIsARunTimeError) {

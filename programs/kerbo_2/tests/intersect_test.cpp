@@ -193,18 +193,6 @@ TEST(IntersectMainBody, MissesAndCutsBehindTheRimAreNoDevelopment) {
     }
 }
 
-TEST(ShowNoDevelopment, MessageThenAKey) {
-    hl::reset();
-    hl::keys("x");
-    auto r = hl::run([] { ShowNoDevelopment(); });
-    EXPECT_TRUE(r.returned);
-    auto s = hl::screen();
-    EXPECT_EQ(s.text(12, 20, 41), pc::cp("Keine geschlossene Abwicklung möglich !!!"));
-    EXPECT_EQ(s.text(13, 20, 38), pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
-    EXPECT_EQ(s.text(23, 30, 21), pc::cp("Bitte Taste drücken !"));
-    EXPECT_EQ(hl::waits().size(), 1u);  // the key was taken
-}
-
 TEST(IntersectMainBody, WiderTopIsStillCut) {
     hl::reset();
     // radius 100 at y = 0 growing to 200 at y = 1000: 50 at y = -500
@@ -212,7 +200,7 @@ TEST(IntersectMainBody, WiderTopIsStillCut) {
     Hit h = Intersect(200, 400, 1000, P, Q);
     EXPECT_EQ(h.err, 5);
     EXPECT_NEAR(h.S[0], 50, 1e-3);
-    EXPECT_EQ(hl::screen().row(1), pc::Bytes(80, ' '));  // the computation tells it
+    EXPECT_EQ(hl::screen().row(1), pc::Bytes(80, ' '));  // the menu tells it
 }
 
 TEST(IntersectMainBody, RootChoiceBelongsToTheBody) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "kerbo_2/halvesmenu.h"
 #include "kerbo_2/tests/fixture.h"
 #include "randomkeys.h"
 #include "testing.h"
@@ -146,4 +149,120 @@ TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
 
 TEST(RandomKeys, Survive) {
     EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_2::Program>(); kerbo_2::MainMenu(*p); }));
+}
+
+// The computation of choice 1 of every program developed in two halves, around a stand-in
+// computation that fills the notes as it goes.
+namespace {
+
+struct HookRun {
+    hl::Result run;
+    bool viewable = false;
+    hl::Screen during;  // the screen as the computation ran
+    int error = 0;      // the run-time error passed on
+};
+
+HookRun RunHook(kerbo_2::DevelopmentOutcome outcome, const kerbo_2::ComputationNotes& notes, int16_t T,
+                bool raise = false) {
+    HookRun h;
+    hl::reset();
+    hl::keys("x");
+    kerbo_2::ComputationNotes told;
+    h.run = hl::run([&] {
+        try {
+            h.viewable = kerbo_2::ComputeHalves(
+                [&] {
+                    h.during = hl::screen();
+                    told = notes;
+                    if (raise) pc::raise(pc::ErrOverflow);
+                    return outcome;
+                },
+                told, T);
+        } catch (const pc::RunError& e) {
+            h.error = e.number;
+        }
+    });
+    return h;
+}
+
+// The screen's rows one after the other: a line that runs on into the next row stays whole.
+Bytes AllRows(const hl::Screen& s) {
+    Bytes all;
+    for (int row = 1; row <= 25; ++row) all += s.row(row);
+    return all;
+}
+
+const Bytes Widening = "Fehler:rk2>rk1 !!!!", OddNote = " **** Teilung nicht durch 2 teilbar ****";
+
+}  // namespace
+
+TEST(ComputeHalves, WaitScreenThenTheNotesOnceEach) {
+    struct Case {
+        kerbo_2::ComputationNotes notes;
+        bool raise;
+    } cases[] = {{{0, false}, false}, {{3, false}, false}, {{2, false}, true}, {{14, false}, false}};
+    for (const Case& c : cases) {
+        const HookRun h = RunHook(kerbo_2::DevelopmentOutcome::Developed, c.notes, 24, c.raise);
+        EXPECT_EQ(h.during.at(1, 2), 222) << c.notes.WideningBody;  // the half-block frame
+        EXPECT_EQ(h.during.text(12, 30, 20), "*** BITTE WARTEN ***");
+        EXPECT_EQ(h.viewable, !c.raise);
+        EXPECT_EQ(h.error, c.raise ? pc::ErrOverflow : 0);
+        EXPECT_TRUE(hl::waits().empty());
+        // after the wait text, one line each; the screen scrolls up once they pass its last row
+        const hl::Screen s = hl::screen();
+        const int scrolled = std::max(0, 12 + c.notes.WideningBody - 25);
+        for (int k = 0; k < c.notes.WideningBody; ++k)
+            EXPECT_EQ(s.text(12 + k - scrolled, k == 0 ? 50 : 1, 19), Widening) << k;
+        const Bytes all = AllRows(s);
+        int told = 0;
+        for (size_t at = all.find(Widening); at != Bytes::npos; at = all.find(Widening, at + 1)) ++told;
+        EXPECT_EQ(told, c.notes.WideningBody);
+        EXPECT_EQ(all.find(OddNote), Bytes::npos);
+    }
+}
+
+TEST(ComputeHalves, NoClosedDevelopmentIsShownUntilAKey) {
+    const HookRun h = RunHook(kerbo_2::DevelopmentOutcome::NoClosedDevelopment, {2, false}, 24);
+    EXPECT_TRUE(h.run.returned);
+    EXPECT_FALSE(h.viewable);
+    ASSERT_EQ(hl::waits().size(), 1u);
+    EXPECT_EQ(hl::waits()[0].text(12, 20, 41), pc::cp(NoDevelopment));
+}
+
+TEST(ComputeHalves, UnevenHalvesEndTheProgramAfterTheNotes) {
+    const HookRun h = RunHook(kerbo_2::DevelopmentOutcome::HalvesUneven, {1, true}, 5);
+    EXPECT_FALSE(h.run.returned);
+    EXPECT_FALSE(h.run.scriptExhausted);
+    EXPECT_EQ(h.run.startedProgram, "");
+    EXPECT_TRUE(hl::waits().empty());
+    const Bytes all = AllRows(hl::screen());
+    const size_t wait = all.find("*** BITTE WARTEN ***"), widening = all.find(Widening), odd = all.find(OddNote),
+                 stop = all.find(pc::cp(" Datenfeld läßt sich nicht in gleichgroße Blöcke teilen"));
+    ASSERT_NE(stop, Bytes::npos);
+    EXPECT_LT(wait, widening);
+    EXPECT_LT(widening, odd);
+    EXPECT_LT(odd, stop);
+}
+
+TEST(ShowNoDevelopment, MessageThenAKey) {
+    hl::reset();
+    hl::keys("x");
+    auto r = hl::run([] { kerbo_2::ShowNoDevelopment(); });
+    EXPECT_TRUE(r.returned);
+    auto s = hl::screen();
+    EXPECT_EQ(s.text(12, 20, 41), pc::cp("Keine geschlossene Abwicklung möglich !!!"));
+    EXPECT_EQ(s.text(13, 20, 38), pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
+    EXPECT_EQ(s.text(23, 30, 21), pc::cp("Bitte Taste drücken !"));
+    EXPECT_EQ(hl::waits().size(), 1u);  // the key was taken
+}
+
+TEST(SplitIntoHalves, OddCountStopsTheProgramWithTheMessage) {
+    hl::reset();
+    auto r = hl::run([&] { kerbo_2::StopOnUnevenHalves(5); });
+    EXPECT_FALSE(r.returned);
+    EXPECT_FALSE(r.scriptExhausted);
+    EXPECT_EQ(r.startedProgram, "");
+    EXPECT_EQ(hl::screen().text(1, 1, 55), pc::cp(" Datenfeld läßt sich nicht in gleichgroße Blöcke teilen"));
+    EXPECT_EQ(hl::screen().text(2, 1, 16), " Feldelemente = ");
+    EXPECT_EQ(hl::screen().text(2, 29, 20), pc::cp("Anzahl der Blöcke = "));
 }

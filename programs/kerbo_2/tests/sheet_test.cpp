@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "headless.h"
-#include "kerbo_2/development.h"
 #include "kerbo_2/sheet.h"
 
 using namespace kerbo_2;
@@ -68,17 +67,6 @@ TEST(SplitIntoHalves, OddCountIsReportedAndNothingWritten) {
     EXPECT_EQ(last, -7);
     EXPECT_EQ(xh(1, 0), 0);
     EXPECT_EQ(hl::screen().row(1), pc::Bytes(80, ' '));  // the caller tells it
-}
-
-TEST(SplitIntoHalves, OddCountStopsTheProgramWithTheMessage) {
-    hl::reset();
-    auto r = hl::run([&] { StopOnUnevenHalves(5); });
-    EXPECT_FALSE(r.returned);
-    EXPECT_FALSE(r.scriptExhausted);
-    EXPECT_EQ(r.startedProgram, "");
-    EXPECT_EQ(hl::screen().text(1, 1, 55), pc::cp(" Datenfeld läßt sich nicht in gleichgroße Blöcke teilen"));
-    EXPECT_EQ(hl::screen().text(2, 1, 16), " Feldelemente = ");
-    EXPECT_EQ(hl::screen().text(2, 29, 20), pc::cp("Anzahl der Blöcke = "));
 }
 
 TEST(RotatePolygon, TurnsByMinusTheAngleAlsoInPlace) {

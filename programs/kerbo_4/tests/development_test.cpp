@@ -66,12 +66,21 @@ TEST(Development, RefusalsSoundToneShowMessageAndWait) {
          "**** Winkel α zu groß ***"},
     };
     for (const Case& c : cases) {
+        // the computation only leaves the code: choice 1 sounds and shows the refusal
+        auto quiet = Computed();
+        SetInput(*quiet, c.in);
+        hl::keys("x");
+        hl::run([&] { ComputeDevelopment(*quiet); });
+        EXPECT_EQ(quiet->ComputeCode, c.code) << c.name;
+        EXPECT_TRUE(hl::tones().empty()) << c.name;
+        EXPECT_TRUE(hl::waits().empty()) << c.name;
+
         auto p = Computed();
         const Bytes branch = p->BranchSize, shoe = p->ShoeSize;
         const float lastBranchY = p->BranchY[26];
         SetInput(*p, c.in);
         hl::keys("x");
-        auto r = hl::run([&] { ComputeDevelopment(*p); });
+        auto r = hl::run([&] { RunComputation(*p); });
         EXPECT_TRUE(r.returned) << c.name;
         EXPECT_EQ(p->ComputeCode, c.code) << c.name;
         ASSERT_EQ(hl::tones().size(), 3u) << c.name;

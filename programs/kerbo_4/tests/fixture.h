@@ -37,7 +37,7 @@ inline void SetInput(Program& p, const Input& in) {
     p.Thickness = in.Thickness;
 }
 
-// Runs the computation on the input; a refusal ends the run at its key prompt.
+// Runs the computation on the input; it shows nothing, a refusal neither.
 inline std::unique_ptr<Program> Computed(const Input& in = {}, bool mono = false) {
     auto p = Started(mono);
     SetInput(*p, in);

@@ -24,9 +24,10 @@ sheet_check::Finding OnSheet(const spitzo::Transition& c, int h) {
                                     h == 1 ? r.Sheet1 : r.Sheet2, true);
 }
 
-TEST(ComputeDevelopment, TheWaitMessageAndTheOutlines) {
+TEST(ComputeDevelopment, TheOutlinesAndNothingShown) {
     const Outcome u = Compute({});
     ASSERT_EQ(u.error, 0);
+    EXPECT_EQ(u.outcome, kerbo_2::DevelopmentOutcome::Developed);
     const auto& h = u.c.Halves;
     EXPECT_EQ(h.HalfLast, 12);
     EXPECT_EQ(h.OutlineLast, 26);
@@ -34,8 +35,23 @@ TEST(ComputeDevelopment, TheWaitMessageAndTheOutlines) {
         EXPECT_EQ(o->x(26), o->x(0));
         EXPECT_EQ(o->y(26), o->y(0));
     }
-    EXPECT_EQ(hl::screen().text(12, 30, 20), "*** BITTE WARTEN ***");
+    EXPECT_TRUE(NothingShown());  // the menu shows the wait screen
+    EXPECT_FALSE(u.c.Notes.OddDivisions);
     EXPECT_FLOAT_EQ(u.d.PixelAspect, 2.35f);
+}
+
+TEST(ComputeDevelopment, OddDivisionsAreNotedAndGiveNoHalves) {
+    Outcome u = Compute({.T = 25});
+    ASSERT_EQ(u.error, 0);
+    EXPECT_EQ(u.outcome, kerbo_2::DevelopmentOutcome::HalvesUneven);
+    EXPECT_TRUE(u.c.Notes.OddDivisions);
+    EXPECT_EQ(u.c.Halves.OutlineLast, 0);  // no half
+    EXPECT_TRUE(NothingShown());
+    // the same transition computed again at an even count: the note is not carried over
+    u.c.T = 24;
+    u.c.Turn.Degrees = {0, 0, 0, 0};
+    EXPECT_EQ(spitzo::ComputeDevelopment(u.c, PI, u.d), kerbo_2::DevelopmentOutcome::Developed);
+    EXPECT_FALSE(u.c.Notes.OddDivisions);
 }
 
 TEST(ComputeDevelopment, EveryHalfLiesOnItsSheet) {

@@ -41,6 +41,7 @@ struct Outcome {
     spitzo::Transition c;
     DisplayProfile d;
     int error = 0;  // the run-time error that ended the computation, if any
+    kerbo_2::DevelopmentOutcome outcome = kerbo_2::DevelopmentOutcome::Developed;
 };
 
 inline Outcome Compute(const Cone& k) {
@@ -49,12 +50,19 @@ inline Outcome Compute(const Cone& k) {
     hl::run([&] {
         u.d = Colour();
         try {
-            spitzo::ComputeDevelopment(u.c, PI, u.d);
+            u.outcome = spitzo::ComputeDevelopment(u.c, PI, u.d);
         } catch (const pc::RunError& e) {
             u.error = e.number;
         }
     });
     return u;
+}
+
+// The computation drew nothing and read no key.
+inline bool NothingShown() {
+    for (int row = 1; row <= 25; ++row)
+        if (hl::screen().row(row) != pc::Bytes(80, ' ')) return false;
+    return hl::waits().empty();
 }
 
 inline double Space(const spitzo::SpacePoints& a, int i, const spitzo::SpacePoints& b, int j) {
