@@ -33,7 +33,7 @@ enum Field : int { FieldXP, FieldYP, FieldZP, FieldA, FieldB, FieldD, FieldT, Fi
 inline constexpr int CornerPoint[5] = {0, 2, 3, 5, 6};
 
 struct Program : ground::MenuState, ground::OrderData {
-    int16_t ArraysReady = 0;  // 99 once the result tables are allocated
+    int16_t ArraysReady = 0;  // ground::state::ArraysAllocated once the result tables are allocated
 
     // Input: the circle's centre; the sizes as typed, and less the sheet thickness as the
     // computation takes them; the turns of the rectangle and the circle, in radians from a

@@ -74,7 +74,7 @@ void StripGeometry(int16_t n, float PI, RealTable& EdgeLength1, RealTable& EdgeL
 void UnfoldTransition(Program& p) {
     UnfoldWork& w = p.Unfold;
     const int16_t n = p.SegmentCount;
-    if (w.Ready != 77) {
+    if (w.Ready != WorkTablesMade) {
         w.Rect1 = SpacePoints(60);
         w.Rect2 = SpacePoints(60);
         w.RayLength3D = RealTable(53);
@@ -86,7 +86,7 @@ void UnfoldTransition(Program& p) {
         w.DevY1 = RealTable(60);
         w.DevX2 = RealTable(60);
         w.DevY2 = RealTable(60);
-        w.Ready = 77;
+        w.Ready = WorkTablesMade;
     }
     kerbo_5::TurnToRadians(p.Turn, p.PI);
     const kerbo_5::Turns& turn = p.Turn.Radians;

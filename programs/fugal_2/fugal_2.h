@@ -20,10 +20,12 @@ using kerbo_2::RealTable;
 using kerbo_2::SpacePoints;
 using pc::Bytes;
 
+constexpr int16_t WorkTablesMade = 77;  // UnfoldWork::Ready once they are made
+
 // What the unfolding keeps between computations: the rectangles in space and each strip in its
 // own frame. Allocated at the first computation after the data were cleared.
 struct UnfoldWork {
-    int16_t Ready = 0;  // 77 once allocated
+    int16_t Ready = 0;  // WorkTablesMade once allocated
     SpacePoints Rect1, Rect2;
     RealTable RayLength3D, EdgeLength1 = RealTable(10), EdgeLength2 = RealTable(10), EdgeAngle1, EdgeAngle2;
     kerbo_2::CornerTable StripX, StripY;  // corner c of strip j in row j + 1, in the strip's frame
@@ -41,7 +43,7 @@ enum Field : int { FieldXP, FieldYP, FieldZP, FieldA1, FieldB1, FieldA2, FieldB2
 
 struct Program : ground::MenuState, ground::OrderData {
     int16_t SegmentCount = 0;  // strips round each rectangle
-    int16_t ArraysReady = 0;   // 99 once the result tables exist
+    int16_t ArraysReady = 0;   // ground::state::ArraysAllocated once the result tables exist
 
     float XP = 0, YP = 0, ZP = 0;  // rectangle 2's centre
     // the sides as typed, and less the sheet thickness as the computation takes them

@@ -21,9 +21,9 @@ void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, groun
     const ground::FormPageWalk pages[] = {{page, FieldText, Form.ResumeField}};
     // the order data, again after every K
     const auto orderDataLeftUp = [&] {
-        int16_t nav = 2;
+        int16_t nav = NavStay;
         kerbo_2::EnterOrderData(Order, nav, Form.SmallestDiameter());
-        return nav == 1;
+        return nav == NavUp;
     };
     if (ground::WalkFormPages(pages, orderDataLeftUp, BackToLastField) == ground::WalkEnd::End)
         State.InputState = ground::state::NoInput;

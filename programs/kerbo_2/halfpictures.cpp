@@ -44,10 +44,10 @@ void ShowDevelopments(const DisplayProfile& Display, const TwoHalves& r, const H
 void DrawHalfForPrinter(const DisplayProfile& Display, const TwoHalves& r, HalfPrintState& s, bool EqualHalves,
                         int16_t Half, const HalfPictureStyle& Style) {
     // a later computation with more divisions needs larger tables
-    if (s.LayoutReady != 99 || s.PrintOutline1.Last < r.OutlineLast) {
+    if (s.LayoutReady != LayoutMade || s.PrintOutline1.Last < r.OutlineLast) {
         s.PrintOutline1 = PlanePoints(r.OutlineLast + 2);
         s.PrintOutline2 = PlanePoints(r.OutlineLast + 2);
-        s.LayoutReady = 99;
+        s.LayoutReady = LayoutMade;
     }
     s.Layout = MakePrintLayout(Display, r.SX * 1, r.SY * 1.6f);
     const PrintLayout& l = s.Layout;

@@ -10,10 +10,12 @@
 
 namespace kerbo_2 {
 
+constexpr int16_t LayoutMade = 99;
+
 // The print layout: its tables made at the first printed picture after the program data were
 // cleared, its origin and scales at every picture from the present computation.
 struct HalfPrintState {
-    int16_t LayoutReady = 0;  // 99 once the tables are made
+    int16_t LayoutReady = 0;  // LayoutMade once the tables are made
     PrintLayout Layout;
     PlanePoints PrintOutline1, PrintOutline2;
 };

@@ -64,7 +64,7 @@ bool OrderDataLeftUp(Program& p) {
     int16_t Nav = 0;
     // a thickness as large as the smaller diameter would leave no mean circle
     kerbo_5::EnterOrderData(p, Nav, p.Outside.D2);
-    return Nav == 1;
+    return Nav == NavUp;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using kerbo_2::CornerTable;
 // Work tables of the strip development, made once after the program data were cleared.
 constexpr int16_t WorkTablesMade = 77;  // UnfoldWork::Guard once they are made
 struct UnfoldWork {
-    int16_t Guard = 0;  // 77 once made
+    int16_t Guard = 0;  // WorkTablesMade once made
     int16_t N = 0;      // generator count, a multiple of T
     int16_t m = 0;      // generators per division
     float S1 = 0, S2 = 0;
@@ -44,7 +44,7 @@ struct Transition {
     // the turns of the circles about y, then z: the computation turns the degrees into radians
     kerbo_5::Placement Turn;
 
-    int16_t ArraysReady = 0;  // 99 once the result tables are made
+    int16_t ArraysReady = 0;  // ground::state::ArraysAllocated once the result tables are made
     float TL1 = 0, TL2 = 0;
     PlanePoints Curve1, Curve2;  // developed divisions 0..T, before fitting
     RealTable Ray;               // 2k: generator at division k, 2k + 1: curve 1 at k to curve 2 at k + 1
