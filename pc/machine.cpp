@@ -83,10 +83,8 @@ void putChar(unsigned char c) {
     auto& s = m();
     if (s.wrapPending) newLine();
     setCell(c);
-    if (s.col < Cols)
-        ++s.col;
-    else
-        s.wrapPending = true;
+    if (s.col < Cols) ++s.col;
+    else s.wrapPending = true;
 }
 
 }  // namespace
@@ -262,10 +260,8 @@ Bytes lineInput(const Bytes& prompt) {
             if (text.empty()) continue;
             if (s.wrapPending)  // the cursor still stands on the last character typed
                 s.wrapPending = false;
-            else if (s.col > 1)
-                --s.col;
-            else
-                continue;
+            else if (s.col > 1) --s.col;
+            else continue;
             text.pop_back();
             setCell(' ');
             ++s.seq;
@@ -365,8 +361,7 @@ void printScreen() {
 // --- DOS -----------------------------------------------------------------------------------
 void runProgram(const Bytes& name) {
     Bytes base = name.substr(0, name.find('.'));
-    if (name.find('.') != Bytes::npos && name.find('.', name.find('.') + 1) != Bytes::npos)
-        raise(ErrBadFileName);
+    if (name.find('.') != Bytes::npos && name.find('.', name.find('.') + 1) != Bytes::npos) raise(ErrBadFileName);
     if (base.empty() || base.size() > 8) raise(ErrBadFileName);
     for (char c : base)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) raise(ErrBadFileName);
@@ -375,7 +370,7 @@ void runProgram(const Bytes& name) {
     std::string folder = detail::fe().programFolder();
     std::string path = folder.empty() ? lower : folder + "/" + lower;
     if (!folder.empty()) {
-        struct stat st {};
+        struct stat st{};
         if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(path.c_str(), X_OK) != 0)
             raise(ErrFileNotFound);
     }
@@ -395,7 +390,7 @@ RecordFile openRecords(const Bytes& name, int recordLength) {
         std::string path = folder.empty() ? name : folder + "/" + name;
         h = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         // a folder or device of that name is no record file: look on
-        struct stat st {};
+        struct stat st{};
         if (h >= 0 && (::fstat(h, &st) != 0 || !S_ISREG(st.st_mode))) {
             ::close(h);
             h = -1;
@@ -416,7 +411,7 @@ Bytes getRecord(RecordFile& f, long n) {
 }
 
 long recordCount(const RecordFile& f) {
-    struct stat st {};
+    struct stat st{};
     if (f.handle < 0 || ::fstat(f.handle, &st) != 0) return 0;
     return static_cast<long>(st.st_size / f.recordLength);
 }

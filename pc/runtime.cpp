@@ -175,10 +175,8 @@ std::string roundedDecimal(double v, int decimals, bool& isZero) {
     if (up) {
         int i = static_cast<int>(all.size()) - 1;
         while (i >= 0 && all[i] == '9') all[i--] = '0';
-        if (i < 0)
-            all.insert(all.begin(), '1');
-        else
-            ++all[i];
+        if (i < 0) all.insert(all.begin(), '1');
+        else ++all[i];
     }
     isZero = all.find_first_not_of('0') == std::string::npos;
     size_t intLen = all.size() - decimals;
@@ -212,8 +210,7 @@ Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args) {
             char c = tmpl[i];
             bool numStart = c == '#' || (c == '.' && i + 1 < tmpl.size() && tmpl[i + 1] == '#');
             size_t close = c == '\\' ? tmpl.find('\\', i + 1) : Bytes::npos;
-            bool strField = c == '\\' && close != Bytes::npos &&
-                            tmpl.find_first_not_of(' ', i + 1) == close;
+            bool strField = c == '\\' && close != Bytes::npos && tmpl.find_first_not_of(' ', i + 1) == close;
             if (numStart || strField) {
                 if (arg == args.end()) return out;  // output stops at the first field without a value
                 fieldInPass = true;
@@ -221,10 +218,8 @@ Bytes usingText(const Bytes& tmpl, std::initializer_list<UsingArg> args) {
                     int ip = 0, dp = 0;
                     bool point = false;
                     while (i < tmpl.size() && (tmpl[i] == '#' || (tmpl[i] == '.' && !point))) {
-                        if (tmpl[i] == '.')
-                            point = true;
-                        else
-                            ++(point ? dp : ip);
+                        if (tmpl[i] == '.') point = true;
+                        else ++(point ? dp : ip);
                         ++i;
                     }
                     if (!std::holds_alternative<double>(*arg)) raise(13);

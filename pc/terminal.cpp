@@ -36,6 +36,7 @@ struct FunctionKey {
     char ch;
     unsigned char scan;
 };
+// clang-format off: a key group a row
 constexpr FunctionKey FunctionKeys[] = {
     {KEY_UP, 0, 72},     {KEY_DOWN, 0, 80},   {KEY_LEFT, 0, 75},   {KEY_RIGHT, 0, 77},
     {KEY_HOME, 0, 71},   {KEY_END, 0, 79},    {KEY_IC, 0, 82},     {KEY_DC, 0, 83},
@@ -48,6 +49,7 @@ constexpr FunctionKey FunctionKeys[] = {
     {KEY_F(9), 0, 67},   {KEY_F(10), 0, 68},  {KEY_F(12), 0, 0x86},
     {KEY_ENTER, '\r', 0}, {KEY_BACKSPACE, '\b', 0},
 };
+// clang-format on
 
 // Characters the terminal sends differently from the PC keyboard.
 struct CharKey {
@@ -85,8 +87,8 @@ char32_t codePoint(const char* u) {
 }
 
 // PC colour order (black, blue, green, cyan, red, magenta, brown, grey) in curses numbers.
-constexpr int CursesColor[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr int CursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // A key, a resize and a signal end a wait for a key or for the printer at once; the time-out
 // only bounds a signal that comes just before the wait begins.
@@ -152,14 +154,14 @@ void printerWrite(PrinterPort& port, const std::string& path, const Bytes& bytes
         port.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
         if (port.fd < 0) raise(ErrDeviceFault);
     }
-    struct stat st {};
+    struct stat st{};
     bool regular = ::fstat(port.fd, &st) == 0 && S_ISREG(st.st_mode);
     bool ok = true;
     // a printer pipe whose reader has gone is a printer that went off, not the end of the program
     struct PipeIgnored {
-        struct sigaction old {};
+        struct sigaction old{};
         PipeIgnored() {
-            struct sigaction ignore {};
+            struct sigaction ignore{};
             ignore.sa_handler = SIG_IGN;
             ::sigemptyset(&ignore.sa_mask);
             ::sigaction(SIGPIPE, &ignore, &old);
@@ -191,7 +193,7 @@ void printerWrite(PrinterPort& port, const std::string& path, const Bytes& bytes
         }
         auto left = std::chrono::ceil<std::chrono::milliseconds>(port.stallLimit - stalled).count();
         // a device that cannot be polled says ready at once; a short sleep keeps that from spinning
-        struct pollfd p {port.fd, POLLOUT, 0};
+        struct pollfd p{port.fd, POLLOUT, 0};
         int ms = static_cast<int>(std::min<long long>(left, saidReady ? 10 : WaitMs));
         int r = saidReady ? ::poll(nullptr, 0, ms) : ::poll(&p, 1, ms);
         saidReady = r > 0;
@@ -265,9 +267,9 @@ TerminalFrontend* current = nullptr;
 
 struct TerminalFrontend final : detail::Frontend {
     SCREEN* screen = nullptr;
-    struct sigaction oldActions[std::size(EndSignals)] {};
-    struct sigaction oldCursesActions[std::size(CursesSignals)] {};
-    struct sigaction oldCrashActions[std::size(CrashSignals)] {};
+    struct sigaction oldActions[std::size(EndSignals)]{};
+    struct sigaction oldCursesActions[std::size(CursesSignals)]{};
+    struct sigaction oldCrashActions[std::size(CrashSignals)]{};
     stack_t oldStack{};
     char32_t glyphs[256]{};
     bool sixteen = false, colours = false;
@@ -315,7 +317,7 @@ struct TerminalFrontend final : detail::Frontend {
         }
         for (int c = 0; c < 256; ++c) glyphs[c] = terminal::codePoint(glyph(static_cast<unsigned char>(c)));
         prepareEmergency();
-        struct sigaction sa {};
+        struct sigaction sa{};
         sa.sa_handler = onEndSignal;  // no SA_RESTART: a wait is cut short and sees the flag
         ::sigemptyset(&sa.sa_mask);
         for (size_t i = 0; i < std::size(EndSignals); ++i)
@@ -325,7 +327,7 @@ struct TerminalFrontend final : detail::Frontend {
         alt.ss_sp = crashStack;
         alt.ss_size = sizeof crashStack;
         ::sigaltstack(&alt, &oldStack);
-        struct sigaction crash {};
+        struct sigaction crash{};
         crash.sa_handler = onCrashSignal;
         crash.sa_flags = SA_ONSTACK;
         ::sigemptyset(&crash.sa_mask);
@@ -446,7 +448,7 @@ struct TerminalFrontend final : detail::Frontend {
     // Read errors and end of input come back at once instead of after the wait: the terminal
     // is gone when poll says so, or when that goes on.
     void checkLost(std::chrono::steady_clock::duration waited) {
-        struct pollfd p {STDIN_FILENO, POLLIN, 0};
+        struct pollfd p{STDIN_FILENO, POLLIN, 0};
         bool gone = ::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
         if (waited < std::chrono::milliseconds(1)) {
             if (++quickErrors > 100) gone = true;
@@ -475,8 +477,7 @@ struct TerminalFrontend final : detail::Frontend {
         const char* failure = nullptr;
         if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
             failure = "Dieses Programm läuft nur in einem Terminal.\n";
-        else if (!open())
-            failure = "Das Terminal lässt sich nicht einrichten (TERM prüfen).\n";
+        else if (!open()) failure = "Das Terminal lässt sich nicht einrichten (TERM prüfen).\n";
         if (failure) {
             std::fputs(failure, stderr);
             endCode = 1;
@@ -533,7 +534,7 @@ struct TerminalFrontend final : detail::Frontend {
         draw();
         if (rounds <= 0) return;
         long long us = rounds * 300LL;  // 0.3 ms a round
-        struct timespec left {static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+        struct timespec left{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
         while (::nanosleep(&left, &left) != 0 && errno == EINTR) checkSignal();
         checkSignal();
     }
@@ -564,7 +565,7 @@ struct TerminalFrontend final : detail::Frontend {
 
     Date today() override {
         std::time_t t = std::time(nullptr);
-        struct tm lt {};
+        struct tm lt{};
         ::localtime_r(&t, &lt);
         return Date{lt.tm_mday, lt.tm_mon + 1, lt.tm_year + 1900};
     }

@@ -23,8 +23,8 @@ void removeAt(Bytes& image, std::vector<bool>& entered, int pos) {
 
 }  // namespace
 
-void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, int16_t Row, int16_t Col,
-               int16_t Kind, int16_t& Nav) {
+void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, int16_t Row, int16_t Col, int16_t Kind,
+               int16_t& Nav) {
     if (Width < 1) pc::raise(pc::ErrIllegalCall);
     const bool numeric = Kind == NumericField;
     const int width = Width;
@@ -59,8 +59,8 @@ void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, in
     if (Row > 25 || Col + Width + promptLength > 80) {
         LibraryStatement([&] {
             pc::print(pc::cp("Fehler: Ausgabeposition X=") +
-                      pc::numItem(static_cast<float>(Col + Width + promptLength)) + "Y=" +
-                      pc::numItem(static_cast<float>(Row)));
+                      pc::numItem(static_cast<float>(Col + Width + promptLength)) +
+                      "Y=" + pc::numItem(static_cast<float>(Row)));
         });
     }
 
@@ -84,56 +84,55 @@ void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, in
         bool finish = false, changed = false, moved = false;
         if (k.size() == 2 && k[0] == '\0') {
             switch (static_cast<unsigned char>(k[1])) {
-                case 72:  // Up
-                    Nav = static_cast<int16_t>(Nav - 1);
-                    finish = true;
-                    break;
-                case 80:  // Down
-                    Nav = static_cast<int16_t>(Nav + 1);
-                    finish = true;
-                    break;
-                case 79:  // End
-                    Nav = NavEnd;
-                    finish = true;
-                    break;
-                case 77:  // Right
-                    if (pos < width) ++pos, moved = true;
-                    break;
-                case 75:  // Left
-                    if (pos > 1) --pos, moved = true;
-                    break;
-                case 82:  // Insert
-                    if (count < width && pos < width) {
-                        image.insert(static_cast<size_t>(pos - 1), 1, ' ');
-                        image.resize(static_cast<size_t>(width));
-                        entered.insert(entered.begin() + (pos - 1), true);
-                        entered.resize(static_cast<size_t>(width));
-                        ++count;
-                        insertPending = true;
-                        changed = true;
-                    }
-                    break;
-                case 83:  // Delete
-                    if (count > 0) {
-                        removeAt(image, entered, pos);
-                        --count;
-                        if (pos > 1) insertPending = true;
-                        changed = true;
-                    }
-                    break;
-                case 71:  // Home
-                    undoImage = image;
-                    undoEntered = entered;
-                    undoCount = count;
-                    undoPos = pos;
-                    image.assign(static_cast<size_t>(width), Placeholder);
-                    entered.assign(static_cast<size_t>(width), false);
-                    count = 0;
-                    pos = 1;
+            case 72:  // Up
+                Nav = static_cast<int16_t>(Nav - 1);
+                finish = true;
+                break;
+            case 80:  // Down
+                Nav = static_cast<int16_t>(Nav + 1);
+                finish = true;
+                break;
+            case 79:  // End
+                Nav = NavEnd;
+                finish = true;
+                break;
+            case 77:  // Right
+                if (pos < width) ++pos, moved = true;
+                break;
+            case 75:  // Left
+                if (pos > 1) --pos, moved = true;
+                break;
+            case 82:  // Insert
+                if (count < width && pos < width) {
+                    image.insert(static_cast<size_t>(pos - 1), 1, ' ');
+                    image.resize(static_cast<size_t>(width));
+                    entered.insert(entered.begin() + (pos - 1), true);
+                    entered.resize(static_cast<size_t>(width));
+                    ++count;
+                    insertPending = true;
                     changed = true;
-                    break;
-                default:
-                    break;
+                }
+                break;
+            case 83:  // Delete
+                if (count > 0) {
+                    removeAt(image, entered, pos);
+                    --count;
+                    if (pos > 1) insertPending = true;
+                    changed = true;
+                }
+                break;
+            case 71:  // Home
+                undoImage = image;
+                undoEntered = entered;
+                undoCount = count;
+                undoPos = pos;
+                image.assign(static_cast<size_t>(width), Placeholder);
+                entered.assign(static_cast<size_t>(width), false);
+                count = 0;
+                pos = 1;
+                changed = true;
+                break;
+            default: break;
             }
         } else {
             const auto c = static_cast<unsigned char>(k[0]);
@@ -167,10 +166,8 @@ void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, in
         if (changed && !numeric) count = enteredLength(entered);
 
         if (finish) break;
-        if (changed)
-            showImage();
-        else if (moved)
-            placeCursor();
+        if (changed) showImage();
+        else if (moved) placeCursor();
     }
 
     Text = image;

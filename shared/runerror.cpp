@@ -14,8 +14,7 @@ void ShowRunError(int errorNumber) {
         pc::color(DisplayColors.ForeColor, DisplayColors.ColorFlag);
         pc::locate(11, 27);
         pc::printLine(pc::cp("BITTE DRUCKER EINSCHALTEN !"));
-        while (pc::inkey().empty()) {
-        }
+        while (pc::inkey().empty()) {}
         return;
     }
     pc::cls();

@@ -11,8 +11,8 @@ using pc::Bytes;
 
 // The thirteen display values, in the order the set-up fills them.
 struct DisplayProfile {
-    float ScreenWidth = 0, ScreenHeight = 0, ScaleX = 0, ScaleY = 0, GraphicsMode = 0, CharHeight = 0,
-          CharWidth = 0, BoxLeft = 0, BoxTop = 0, BoxWidth = 0, BoxHeight = 0, PixelAspect = 0;
+    float ScreenWidth = 0, ScreenHeight = 0, ScaleX = 0, ScaleY = 0, GraphicsMode = 0, CharHeight = 0, CharWidth = 0,
+          BoxLeft = 0, BoxTop = 0, BoxWidth = 0, BoxHeight = 0, PixelAspect = 0;
     int16_t FormFeed = 0;
 };
 
@@ -38,8 +38,8 @@ constexpr int16_t NumericField = 333;
 // by one for Up, raises it by one for Down or Enter and sets NavEnd for End. The form goes back for
 // NavUp, stays for NavStay, goes on for NavNext to 24 and ends for any other value.
 constexpr int16_t NavUp = 1, NavStay = 2, NavNext = 3, NavEnd = 100;
-void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, int16_t Row, int16_t Col,
-               int16_t Kind, int16_t& Nav);
+void EditField(const Bytes& Prompt, int16_t Width, Bytes& Text, float& Value, int16_t Row, int16_t Col, int16_t Kind,
+               int16_t& Nav);
 void AskKey(float Col, float Row, const Bytes& Prompt, const Bytes& Allowed, Bytes& Key, float& Choice);
 
 // --- material choice

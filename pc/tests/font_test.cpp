@@ -28,11 +28,13 @@ uint64_t pattern(unsigned char code) {
 }  // namespace
 
 TEST(Font, DigitStaysInItsCellAndBlankClearsIt) {
+    // clang-format off: a case a row
     const Cell cells[] = {
         {2, 1, 1, 0, 0, 8, 8},          {2, 13, 40, 312, 96, 8, 8}, {2, 25, 79, 624, 192, 8, 8},
         {3, 1, 1, 0, 0, 9, 14},         {3, 7, 2, 9, 84, 9, 14},
         {3, 25, 79, 702, 336, 9, 12},  // the last text row is cut off at pixel row 348
     };
+    // clang-format on
     for (const auto& c : cells) {
         hl::reset(c.mode == 3);
         pc::screenMode(c.mode);

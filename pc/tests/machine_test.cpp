@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "headless.h"
-#include "tempfolder.h"
 #include "machine.h"
+#include "tempfolder.h"
 
 namespace hl = pc::headless;
 using pc::Bytes;

@@ -90,6 +90,7 @@ TEST(TerminalBraille, OnePixelLightsOneDotOfOneCell) {
         int width, height, x, y, row, col;
         char32_t want;
     };
+    // clang-format off: a case a row
     const Case cases[] = {
         {640, 200, 0, 0, 1, 1, 0x2801},
         {640, 200, 3, 1, 1, 1, 0x2801},
@@ -106,6 +107,7 @@ TEST(TerminalBraille, OnePixelLightsOneDotOfOneCell) {
         {720, 348, 9, 13, 2, 2, 0x2801},
         {720, 348, 719, 347, 25, 80, 0x2880},
     };
+    // clang-format on
     for (const auto& c : cases) {
         std::vector<uint8_t> page(static_cast<size_t>(c.width) * c.height, 0);
         page[static_cast<size_t>(c.y) * c.width + c.x] = 1;
@@ -113,8 +115,8 @@ TEST(TerminalBraille, OnePixelLightsOneDotOfOneCell) {
             for (int col = 1; col <= pc::Cols; ++col) {
                 char32_t want = r == c.row && col == c.col ? c.want : 0x2800;
                 ASSERT_EQ(t::brailleCell(page, c.width, c.height, r, col), want)
-                    << "pixel " << c.x << "," << c.y << " of " << c.width << " x " << c.height << ", cell " << r
-                    << "," << col;
+                    << "pixel " << c.x << "," << c.y << " of " << c.width << " x " << c.height << ", cell " << r << ","
+                    << col;
             }
     }
 }
@@ -368,7 +370,7 @@ TEST(TerminalPrinter, SlowPrinterIsNoFault) {
 TEST(TerminalPrinter, EndSignalEndsAWaitForThePrinter) {
     StuckPrinter printer;
     ASSERT_GE(printer.reader, 0);
-    struct sigaction note {}, old {};
+    struct sigaction note{}, old{};
     note.sa_handler = noteEndSignal;  // no SA_RESTART, as the terminal's end signals
     ::sigemptyset(&note.sa_mask);
     ASSERT_EQ(::sigaction(SIGUSR1, &note, &old), 0);
@@ -405,7 +407,7 @@ TEST(TerminalPrinter, FailedWriteLeavesTheFileAsItWas) {
     TempDir d;
     auto file = d.path / "LPT1.prn";
     appendToPrinter(file, "old");
-    struct rlimit before {};
+    struct rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = before;

@@ -46,8 +46,8 @@ void ClearProgramData(Program& p);
 // input was accepted with H, 66 when the segment-data form was left with End.
 void EnterSystemData(Program& p, int16_t& FormState);
 
-void ComputeDevelopment(float& D, float& ALPHA, float& R, int16_t& T, const Bytes& Thickness, float& H,
-                        float& K, float& U, float& TL, Table& Y, Table& X);
+void ComputeDevelopment(float& D, float& ALPHA, float& R, int16_t& T, const Bytes& Thickness, float& H, float& K,
+                        float& U, float& TL, Table& Y, Table& X);
 
 void ShowResults(Program& p);
 void PrintResults(Program& p);

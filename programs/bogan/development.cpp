@@ -4,8 +4,8 @@
 
 namespace bogan {
 
-void ComputeDevelopment(float& D, float& ALPHA, float& R, int16_t& T, const Bytes& Thickness, float& H,
-                        float& K, float& U, float& TL, Table& Y, Table& X) {
+void ComputeDevelopment(float& D, float& ALPHA, float& R, int16_t& T, const Bytes& Thickness, float& H, float& K,
+                        float& U, float& TL, Table& Y, Table& X) {
     constexpr float Pi = 3.1415926f;
     ALPHA = ALPHA * Pi / 180;
     float s = pc::numValue(Thickness);

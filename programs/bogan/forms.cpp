@@ -65,9 +65,7 @@ bool Refused(const Program& p, int f, int& reopen) {
     case FieldR: return p.R < p.D / 2;
     case FieldN: return p.N <= 0 || p.N > 12;
     case FieldBeta: return p.BETA <= 0 || p.BETA > 180;
-    case FieldAlpha:
-        reopen = FieldBeta;
-        return p.ALPHA <= 0 || p.ALPHA > 70;
+    case FieldAlpha: reopen = FieldBeta; return p.ALPHA <= 0 || p.ALPHA > 70;
     case FieldT:
         if (p.T % 4 != 0 || p.T < 8 || p.T > 96)
             return ground::ShowFieldMessage(Fields[f], "*** Fehler *** (Teilung 8,12,..96)"), true;
@@ -80,13 +78,13 @@ bool Refused(const Program& p, int f, int& reopen) {
 
 void EnterSystemData(Program& p, int16_t& FormState) {
     const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SEGMENTDATEN ++++++++++"),
-                        {},
-                        Fields,
-                        false,
-                        true,
-                        [&](int f, float value) { Store(p, f, value); },
-                        [&](int f, int& reopen) { return Refused(p, f, reopen); },
-                        {}};
+                                {},
+                                Fields,
+                                false,
+                                true,
+                                [&](int f, float value) { Store(p, f, value); },
+                                [&](int f, int& reopen) { return Refused(p, f, reopen); },
+                                {}};
     bool presets = true;
     for (;;) {
         FormState = 0;

@@ -7,10 +7,10 @@ namespace {
 
 void DrawMenu() {
     ground::DrawMainMenu(pc::cp("Programm zur Berechnung der Abwicklungskoordinaten"),
-                 pc::cp("     des Anfangssegments eines Rohrkrümmers"),
-                 {"Neues Anfangssegment berechnen   ( 1 )", "Berechnungsergebnisse ansehen    ( 2 )",
-                  "Berechnungsergebnisse ausdrucken ( 3 )", "Programm beenden                 ( 4 )"},
-                 8, 15);
+                         pc::cp("     des Anfangssegments eines Rohrkrümmers"),
+                         {"Neues Anfangssegment berechnen   ( 1 )", "Berechnungsergebnisse ansehen    ( 2 )",
+                          "Berechnungsergebnisse ausdrucken ( 3 )", "Programm beenden                 ( 4 )"},
+                         8, 15);
 }
 
 void NewComputation(Program& p) {

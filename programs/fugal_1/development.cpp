@@ -56,13 +56,8 @@ void BuildModel(Program& p) {
     const Sizes& m = p.Mean;
     const float R = m.D / 2;
 
-    const float rect[7][3] = {{0, 0, 0},
-                              {0, 0, m.B / 2},
-                              {0, m.A / 2, m.B / 2},
-                              {0, m.A / 2, -m.B / 2},
-                              {0, 0, -m.B / 2},
-                              {0, -m.A / 2, -m.B / 2},
-                              {0, -m.A / 2, m.B / 2}};
+    const float rect[7][3] = {{0, 0, 0},        {0, 0, m.B / 2},         {0, m.A / 2, m.B / 2}, {0, m.A / 2, -m.B / 2},
+                              {0, 0, -m.B / 2}, {0, -m.A / 2, -m.B / 2}, {0, -m.A / 2, m.B / 2}};
     for (int r = 1; r <= 6; ++r) {
         float* q = p.RectPoints[r];
         kerbo_2::RotatePoint(rect[r][0], rect[r][1], rect[r][2], turn.PHI1, turn.PSI1, q[0], q[1], q[2]);
@@ -133,7 +128,8 @@ void DevelopHalves(Program& p) {
         const int k = 2 * h - 1;
         const float side1 = p.HalfSide[h][1], side2 = p.HalfSide[h][2], side3 = p.HalfSide[h][3];
         const float StartAngle = PI - p.FanSum[k] - p.FirstRayAngle[k] - p.LastRayAngle[k];
-        const float d = side1 * std::cos(StartAngle) - p.RayLength(p.FirstRay[k]) * std::cos(p.FirstRayAngle[k] + StartAngle);
+        const float d =
+            side1 * std::cos(StartAngle) - p.RayLength(p.FirstRay[k]) * std::cos(p.FirstRayAngle[k] + StartAngle);
         const float ShiftY = d < 0 ? -d : 0;
         const float EndAngle = p.FanSum[k + 1] + p.FirstRayAngle[k + 1] + p.LastRayAngle[k + 1];
         const float s1 = side1 * std::sin(StartAngle), s2 = side3 * std::sin(EndAngle);

@@ -34,31 +34,31 @@ static_assert(std::size(Page1Fields) == FieldPHI1 && FieldCount - FieldPHI1 == k
 
 void Store(Program& p, int f, float value) {
     switch (f) {
-        case FieldXP: p.XP = value; break;
-        case FieldYP: p.YP = value; break;
-        case FieldZP: p.ZP = value; break;
-        case FieldA: p.Outside.A = value; break;
-        case FieldB: p.Outside.B = value; break;
-        case FieldD: p.Outside.D = value; break;
-        case FieldT: p.T = static_cast<int16_t>(pc::intPart(value)); break;  // a field of three places
-        default: break;
+    case FieldXP: p.XP = value; break;
+    case FieldYP: p.YP = value; break;
+    case FieldZP: p.ZP = value; break;
+    case FieldA: p.Outside.A = value; break;
+    case FieldB: p.Outside.B = value; break;
+    case FieldD: p.Outside.D = value; break;
+    case FieldT: p.T = static_cast<int16_t>(pc::intPart(value)); break;  // a field of three places
+    default: break;
     }
 }
 
 bool Refused(const Program& p, int f) {
     switch (f) {
-        case FieldXP:
-            if (p.XP > 0) return false;
-            ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
-            return true;
-        case FieldA: return p.Outside.A <= 0;
-        case FieldB: return p.Outside.B <= 0;
-        case FieldD: return p.Outside.D <= 0;
-        case FieldT:
-            if (p.T / 4.0f - pc::intPart(p.T / 4.0f) == 0 && p.T >= 8 && p.T <= 48) return false;
-            ground::ShowFieldMessage(Page1Fields[FieldT], "*** Fehler *** (Teilung 8,12,..,48)");
-            return true;
-        default: return false;  // YP and ZP take any value
+    case FieldXP:
+        if (p.XP > 0) return false;
+        ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
+        return true;
+    case FieldA: return p.Outside.A <= 0;
+    case FieldB: return p.Outside.B <= 0;
+    case FieldD: return p.Outside.D <= 0;
+    case FieldT:
+        if (p.T / 4.0f - pc::intPart(p.T / 4.0f) == 0 && p.T >= 8 && p.T <= 48) return false;
+        ground::ShowFieldMessage(Page1Fields[FieldT], "*** Fehler *** (Teilung 8,12,..,48)");
+        return true;
+    default: return false;  // YP and ZP take any value
     }
 }
 

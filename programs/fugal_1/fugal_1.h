@@ -26,8 +26,20 @@ struct Sizes {
 };
 
 // The fields of the system-data form: page 1, then page 2.
-enum Field : int { FieldXP, FieldYP, FieldZP, FieldA, FieldB, FieldD, FieldT, FieldPHI1, FieldPSI1, FieldPHI2,
-                   FieldPSI2, FieldCount };
+enum Field : int {
+    FieldXP,
+    FieldYP,
+    FieldZP,
+    FieldA,
+    FieldB,
+    FieldD,
+    FieldT,
+    FieldPHI1,
+    FieldPSI1,
+    FieldPHI2,
+    FieldPSI2,
+    FieldCount
+};
 
 // Corner k of the rectangle (1..4) is rectangle point CornerPoint[k].
 inline constexpr int CornerPoint[5] = {0, 2, 3, 5, 6};

@@ -38,12 +38,14 @@ void DrawHalf(const Program& p, const HalfTable& X, const HalfTable& Y, int16_t 
     Line(3, 4);
     Line(1, 5);
     Line(4, N);
-    for (int j = 1; j <= 4; ++j) kerbo_2::PrintLabel(Display, X(h, j), Y(h, j), -12, 4, pc::numText(float(3 * h - 3 + j)));
+    for (int j = 1; j <= 4; ++j)
+        kerbo_2::PrintLabel(Display, X(h, j), Y(h, j), -12, 4, pc::numText(float(3 * h - 3 + j)));
     for (int j = 5; j < N; ++j) Line(j, j + 1);
     for (int j = 5; j <= T / 4 + 5; ++j) Line(2, j);
     for (int j = T / 4 + 5; j <= N; ++j) Line(3, j);
     const int step = kerbo_2::LabelStep(N);
-    for (int j = 5; j <= N; j += step) kerbo_2::PrintLabel(Display, X(h, j), Y(h, j), 18, 8, pc::Bytes(1, char(60 + j)));
+    for (int j = 5; j <= N; j += step)
+        kerbo_2::PrintLabel(Display, X(h, j), Y(h, j), 18, 8, pc::Bytes(1, char(60 + j)));
 }
 
 void ShowDevelopments(const Program& p) {

@@ -35,9 +35,9 @@ void PrintInputPage(const Program& p, const pc::Bytes& rule, const pc::Bytes& fe
     Line(pc::usingText(pc::cp("           Teilungslänge             TL  =####.# mm"), {p.Mean.D / p.T * p.PI}));
     Line();
     Line();
-    Line(pc::usingText(pc::cp("           Blechstärke               :   ") + kerbo_2::StringFieldFor(p.Thickness, 3) +
-                           " mm",
-                       {p.Thickness}));
+    Line(pc::usingText(
+        pc::cp("           Blechstärke               :   ") + kerbo_2::StringFieldFor(p.Thickness, 3) + " mm",
+        {p.Thickness}));
     Line(pc::usingText("           Material                  :   \\         \\", {p.Material}));
     Line(pc::usingText("           Auftrags-Nr.              :   \\         \\", {p.OrderNo}));
     Line(pc::usingText(pc::cp("           Stückzahl                 :   \\ \\ "), {p.Quantity}));

@@ -36,8 +36,7 @@ void ListSection(int FirstRow, const std::function<void()>& Head, const std::vec
             row += (i == 0 && !first) ? g.Gap + 1 : 1;
             if (row > 20) {
                 pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-                while (pc::inkey().empty()) {
-                }
+                while (pc::inkey().empty()) {}
                 NewPage();
                 Head();
                 row = g.ContinueRow;
@@ -62,27 +61,28 @@ void ShowInputPage(const Program& p) {
     for (int i = 0; i < 4; ++i) show(13 + i, circle[i]);
     pc::printAt(17, 16, pc::usingText(pc::cp("   Teilungslänge             TL  =###.# mm"), {p.Mean.D / p.T * p.PI}));
     // the thickness text whole, however long it was typed
-    pc::printAt(19, 16, pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Thickness, 3) +
-                                          pc::cp(" mm      Material :  \\         \\"),
-                                      {p.Thickness, p.Material}));
-    pc::printAt(20, 16, pc::usingText(pc::cp("   Stückzahl   : \\ \\          Auftrags-Nr.    : \\         \\"),
-                                      {p.Quantity, p.OrderNo}));
+    pc::printAt(19, 16,
+                pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(p.Thickness, 3) +
+                                  pc::cp(" mm      Material :  \\         \\"),
+                              {p.Thickness, p.Material}));
+    pc::printAt(20, 16,
+                pc::usingText(pc::cp("   Stückzahl   : \\ \\          Auftrags-Nr.    : \\         \\"),
+                              {p.Quantity, p.OrderNo}));
 }
 
 void ShowCoordinates(const Program& p, int16_t h) {
-    ListSection(
-        8,
-        [&] {
-            kerbo_2::ShowSegmentHeader(h);
-            pc::printAt(5, 20, "*  Abwicklungskoord. der " + pc::cp(HalfName[h]) + " *");
-            pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
-            pc::printAt(7, 24, pc::Bytes(33, '='));
-        },
-        {{p.N, 0, 8, [&](int i, int row) {
-              const int j = i + 1;
-              pc::printAt(row, 24, pc::usingText("X(\\\\)=##### mm", {PointLabel(h, j), p.HalfX(h, j)}));
-              pc::printAt(row, 42, pc::usingText("Y(\\\\)=##### mm", {PointLabel(h, j), p.HalfY(h, j)}));
-          }}});
+    ListSection(8,
+                [&] {
+                    kerbo_2::ShowSegmentHeader(h);
+                    pc::printAt(5, 20, "*  Abwicklungskoord. der " + pc::cp(HalfName[h]) + " *");
+                    pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
+                    pc::printAt(7, 24, pc::Bytes(33, '='));
+                },
+                {{p.N, 0, 8, [&](int i, int row) {
+                      const int j = i + 1;
+                      pc::printAt(row, 24, pc::usingText("X(\\\\)=##### mm", {PointLabel(h, j), p.HalfX(h, j)}));
+                      pc::printAt(row, 42, pc::usingText("Y(\\\\)=##### mm", {PointLabel(h, j), p.HalfY(h, j)}));
+                  }}});
 }
 
 void ShowEdgesAndRays(const Program& p, int16_t h) {
@@ -91,8 +91,9 @@ void ShowEdgesAndRays(const Program& p, int16_t h) {
     auto rays = [&](int corner, int firstLetter) {
         return [&p, corner, firstLetter, k, h](int i, int row) {
             const int ray = p.FirstRay[corner] + i;
-            pc::printAt(row, 30, pc::usingText("Strahl ##/\\\\: ##### mm",
-                                               {double(3 * h - 1 + corner - k), Letter(firstLetter + i), p.RayLength(ray)}));
+            pc::printAt(row, 30,
+                        pc::usingText("Strahl ##/\\\\: ##### mm",
+                                      {double(3 * h - 1 + corner - k), Letter(firstLetter + i), p.RayLength(ray)}));
         };
     };
     ListSection(
@@ -106,12 +107,15 @@ void ShowEdgesAndRays(const Program& p, int16_t h) {
         {{5, 0, 9,
           [&](int i, int row) {
               if (i < 3) {
-                  pc::printAt(row, 30, pc::usingText("Kante ##/# : ##### mm", {c - 2 + i, c - 1 + i, p.HalfSide[h][i + 1]}));
+                  pc::printAt(row, 30,
+                              pc::usingText("Kante ##/# : ##### mm", {c - 2 + i, c - 1 + i, p.HalfSide[h][i + 1]}));
               } else if (i == 3) {
-                  pc::printAt(row, 30, pc::usingText("Kante ##/\\\\ : ##### mm", {c - 2, Bytes("A"), p.SeamLength[2 * h - 1]}));
+                  pc::printAt(row, 30,
+                              pc::usingText("Kante ##/\\\\ : ##### mm", {c - 2, Bytes("A"), p.SeamLength[2 * h - 1]}));
               } else {
-                  pc::printAt(row, 30, pc::usingText("Kante ##/\\\\ : ##### mm",
-                                                     {c + 1, Letter(T / 2 + 65), p.SeamLength[2 * h + 1]}));
+                  pc::printAt(
+                      row, 30,
+                      pc::usingText("Kante ##/\\\\ : ##### mm", {c + 1, Letter(T / 2 + 65), p.SeamLength[2 * h + 1]}));
               }
           }},
          {T / 4 + 1, 1, 8, rays(k, 65)},
@@ -122,19 +126,20 @@ void ShowBendAngles(const Program& p, int16_t h) {
     const int k = 2 * h - 1, T = p.T;
     auto angles = [&](int corner, int firstLetter) {
         return [&p, corner, firstLetter, k, h](int i, int row) {
-            pc::printAt(row, 24, pc::usingText("Winkel um Linie ##/\\\\: ###.## Grad",
-                                               {double(3 * h - 1 + corner - k), Letter(firstLetter + i), p.BendAngle[corner](i)}));
+            pc::printAt(
+                row, 24,
+                pc::usingText("Winkel um Linie ##/\\\\: ###.## Grad",
+                              {double(3 * h - 1 + corner - k), Letter(firstLetter + i), p.BendAngle[corner](i)}));
         };
     };
-    ListSection(
-        9,
-        [&] {
-            kerbo_2::ShowSegmentHeader(h);
-            pc::printAt(5, 23, "* Kantungswinkel an den einzelnen *");
-            pc::printAt(6, 16, pc::cp("* Biegelinien des Übergangs auf der ") + pc::cp(HalfName[h]) + " *");
-            pc::printAt(7, 18, pc::Bytes(47, '='));
-        },
-        {{T / 4 + 1, 0, 9, angles(k, 65)}, {T / 4 + 1, 2, 9, angles(k + 1, T / 4 + 65)}});
+    ListSection(9,
+                [&] {
+                    kerbo_2::ShowSegmentHeader(h);
+                    pc::printAt(5, 23, "* Kantungswinkel an den einzelnen *");
+                    pc::printAt(6, 16, pc::cp("* Biegelinien des Übergangs auf der ") + pc::cp(HalfName[h]) + " *");
+                    pc::printAt(7, 18, pc::Bytes(47, '='));
+                },
+                {{T / 4 + 1, 0, 9, angles(k, 65)}, {T / 4 + 1, 2, 9, angles(k + 1, T / 4 + 65)}});
 }
 
 }  // namespace
@@ -160,9 +165,9 @@ void InputValues(const Program& p, ValueLine (&Place)[3], ValueLine (&Rectangle)
 }
 
 void ShowResults(const Program& p) {
-    kerbo_2::PageResultSections([&] { ShowInputPage(p); }, {[&](int16_t h) { ShowCoordinates(p, h); },
-                                                            [&](int16_t h) { ShowEdgesAndRays(p, h); },
-                                                            [&](int16_t h) { ShowBendAngles(p, h); }});
+    kerbo_2::PageResultSections([&] { ShowInputPage(p); },
+                                {[&](int16_t h) { ShowCoordinates(p, h); }, [&](int16_t h) { ShowEdgesAndRays(p, h); },
+                                 [&](int16_t h) { ShowBendAngles(p, h); }});
 }
 
 }  // namespace fugal_1

@@ -7,9 +7,7 @@
 
 namespace fugal_2 {
 
-void SetUp(Program& p) {
-    p.SegmentCount = 6;
-}
+void SetUp(Program& p) { p.SegmentCount = 6; }
 
 void ClearProgramData(Program& p) {
     p = Program{};
@@ -68,8 +66,9 @@ bool ConvexStrip(const UnfoldWork& w, int j) {
     for (int c = 0; c < 4; ++c) {
         const int a = (c + 3) % 4, b = (c + 1) % 4;
         const SpacePoints &A = *R[a], &C = *R[c], &B = *R[b];
-        kerbo_2::CrossProduct(C.x(k[c]) - A.x(k[a]), C.y(k[c]) - A.y(k[a]), C.z(k[c]) - A.z(k[a]), B.x(k[b]) - C.x(k[c]),
-                              B.y(k[b]) - C.y(k[c]), B.z(k[b]) - C.z(k[c]), turn[c][0], turn[c][1], turn[c][2]);
+        kerbo_2::CrossProduct(C.x(k[c]) - A.x(k[a]), C.y(k[c]) - A.y(k[a]), C.z(k[c]) - A.z(k[a]),
+                              B.x(k[b]) - C.x(k[c]), B.y(k[b]) - C.y(k[c]), B.z(k[b]) - C.z(k[c]), turn[c][0],
+                              turn[c][1], turn[c][2]);
     }
     for (int c = 1; c < 4; ++c) {
         float same;

@@ -93,7 +93,8 @@ void UnfoldTransition(Program& p) {
     BuildRectangle(p.Mean.A1, p.Mean.B1, turn.PHI1, turn.PSI1, 0, 0, 0, w.Rect1, n);
     BuildRectangle(p.Mean.A2, p.Mean.B2, turn.PHI2, turn.PSI2, p.XP, p.YP, p.ZP, w.Rect2, n);
     for (int k = 0; k <= n; ++k)
-        w.RayLength3D(k) = Length(w.Rect2.x(k) - w.Rect1.x(k), w.Rect2.y(k) - w.Rect1.y(k), w.Rect2.z(k) - w.Rect1.z(k));
+        w.RayLength3D(k) =
+            Length(w.Rect2.x(k) - w.Rect1.x(k), w.Rect2.y(k) - w.Rect1.y(k), w.Rect2.z(k) - w.Rect1.z(k));
     StripGeometry(n, p.PI, w.EdgeLength1, w.EdgeLength2, w.EdgeAngle1, w.EdgeAngle2, w.Rect1, w.Rect2);
 
     // Strip j in its own frame: ray j on the x axis from point j of rectangle 1, both edges to

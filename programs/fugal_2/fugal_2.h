@@ -38,8 +38,20 @@ struct Sizes {
 };
 
 // The fields of the system-data form: page 1, then page 2.
-enum Field : int { FieldXP, FieldYP, FieldZP, FieldA1, FieldB1, FieldA2, FieldB2, FieldPHI1, FieldPSI1, FieldPHI2,
-                   FieldPSI2, FieldCount };
+enum Field : int {
+    FieldXP,
+    FieldYP,
+    FieldZP,
+    FieldA1,
+    FieldB1,
+    FieldA2,
+    FieldB2,
+    FieldPHI1,
+    FieldPSI1,
+    FieldPHI2,
+    FieldPSI2,
+    FieldCount
+};
 
 struct Program : ground::MenuState, ground::OrderData {
     int16_t SegmentCount = 0;  // strips round each rectangle

@@ -170,9 +170,9 @@ void PrintResults(const Program& p) {
     for (const Bytes& line : InputLines(p, lead, true)) pc::lprintLine(line);
     pc::lprintLine();
     pc::lprintLine();
-    pc::lprintLine(pc::usingText(lead + pc::cp("Blechstärke               :   ") +
-                                     kerbo_2::StringFieldFor(p.Thickness, 3) + " mm",
-                                 {p.Thickness}));
+    pc::lprintLine(
+        pc::usingText(lead + pc::cp("Blechstärke               :   ") + kerbo_2::StringFieldFor(p.Thickness, 3) + " mm",
+                      {p.Thickness}));
     pc::lprintLine(pc::usingText(lead + "Material                  :   \\         \\", {p.Material}));
     pc::lprintLine(pc::usingText(lead + "Auftrags-Nr.              :   \\         \\", {p.OrderNo}));
     pc::lprintLine(pc::usingText(lead + pc::cp("Stückzahl                 :   \\ \\ "), {p.Quantity}));

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "kerbo_1/ground/fieldwalk.h"
-#include "kerbo_1/kerbo_1.h"
 #include "kerbo_1/ground/orderdata.h"
+#include "kerbo_1/kerbo_1.h"
 #include "kerbo_1/offset.h"
 
 namespace kerbo_1 {
@@ -53,8 +53,7 @@ bool Refused(const Program& p, int f, int& reopen) {
         if (std::fmod(p.T, 4.0f) != 0 || p.T < 8 || p.T > 96)
             return Message(f, "*** Fehler *** (Teilung 8,12,..,96)"), true;
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -81,13 +80,13 @@ void EnterSystemData(Program& p) {
     SetTextMode();
 
     const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
-                        {},
-                        Fields,
-                        false,
-                        false,
-                        [&](int f, float value) { Store(p, static_cast<Field>(f), value); },
-                        [&](int f, int& reopen) { return Refused(p, f, reopen); },
-                        {}};
+                                {},
+                                Fields,
+                                false,
+                                false,
+                                [&](int f, float value) { Store(p, static_cast<Field>(f), value); },
+                                [&](int f, int& reopen) { return Refused(p, f, reopen); },
+                                {}};
     const ground::FormPageWalk pages[] = {{page, p.FieldText, FieldT}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = NavStay;

@@ -1,6 +1,6 @@
-#include "kerbo_1/kerbo_1.h"
 #include "kerbo_1/ground/programbody.h"
 #include "kerbo_1/ground/skeleton.h"
+#include "kerbo_1/kerbo_1.h"
 
 namespace kerbo_1 {
 
@@ -34,10 +34,10 @@ void ClearProgramData(Program& p) {
 
 void MainMenu(Program& p) {
     ground::ProgramBody body{pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
-                     pc::cp("         für einen  'ANSCHNITT rund/rund'"),
-                     {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
-                      "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
-                      "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )"}};
+                             pc::cp("         für einen  'ANSCHNITT rund/rund'"),
+                             {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
+                              "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
+                              "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )"}};
     body.Pi = 3.14159f;
     body.MenuProgram = "lenkpult";
     body.TextModeAfterClearing = true;

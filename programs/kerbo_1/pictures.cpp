@@ -6,8 +6,7 @@ namespace {
 
 // The text cell of a pixel position.
 void PrintAtPixel(float x, float y, const DisplayProfile& d, const Bytes& text) {
-    pc::printAt(static_cast<int>(pc::intPart(y / d.CharHeight)), static_cast<int>(pc::intPart(x / d.CharWidth)),
-                text);
+    pc::printAt(static_cast<int>(pc::intPart(y / d.CharHeight)), static_cast<int>(pc::intPart(x / d.CharWidth)), text);
 }
 
 }  // namespace
@@ -26,8 +25,7 @@ void DrawDevelopment(Program& p) {
     for (int i = 0; i < n; ++i) pc::line(p.Xs[i], p.Ys[i], p.Xs[i + 1], p.Ys[i + 1]);
 
     const int step = n > 24 ? 4 : n > 12 ? 2 : 1;
-    for (int i = 0; i <= n; i += step)
-        PrintAtPixel(p.Xs[i] + 2, p.Ys[i] + 18, d, pc::numItem(static_cast<float>(i)));
+    for (int i = 0; i <= n; i += step) PrintAtPixel(p.Xs[i] + 2, p.Ys[i] + 18, d, pc::numItem(static_cast<float>(i)));
 
     pc::printAt(23, 12, "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + p.SheetSize);
 }

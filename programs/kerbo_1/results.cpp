@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "kerbo_1/ground/frames.h"
-#include "kerbo_1/kerbo_1.h"
 #include "kerbo_1/ground/skeleton.h"
+#include "kerbo_1/kerbo_1.h"
 
 namespace kerbo_1 {
 

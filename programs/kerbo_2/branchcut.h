@@ -7,8 +7,8 @@
 #include "kerbo_1/ground/menustate.h"
 #include "kerbo_1/ground/orderdata.h"
 #include "kerbo_2/development.h"
-#include "pc.h"
 #include "kerbo_2/halfpictures.h"
+#include "pc.h"
 #include "shared.h"
 
 namespace kerbo_2 {

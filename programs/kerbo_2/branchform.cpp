@@ -46,7 +46,9 @@ bool RefusedBranchField(const BranchCut& p, std::span<const ground::FormField> F
     }
     case BranchT:
         if (p.T % 4 != 0 || p.T < 8 || p.T > 96)
-            return Message(Fields[static_cast<size_t>(f)], Fields[static_cast<size_t>(f)].MessageCol, "*** Fehler *** (Teilung 8,12,..,96)"), true;
+            return Message(Fields[static_cast<size_t>(f)], Fields[static_cast<size_t>(f)].MessageCol,
+                           "*** Fehler *** (Teilung 8,12,..,96)"),
+                   true;
         return false;
     default: return false;
     }

@@ -10,13 +10,13 @@ void RunSystemForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, groun
     ground::FormPresets(Form.Fields, FieldText);
     Order.Thickness = " 2";
     const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
-                        {},
-                        Form.Fields,
-                        false,
-                        false,
-                        Form.Store,
-                        Form.Refused,
-                        {}};
+                                {},
+                                Form.Fields,
+                                false,
+                                false,
+                                Form.Store,
+                                Form.Refused,
+                                {}};
 
     const ground::FormPageWalk pages[] = {{page, FieldText, Form.ResumeField}};
     // the order data, again after every K

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kerbo_2/halfresults.h"
 #include "kerbo_1/ground/skeleton.h"
+#include "kerbo_2/halfresults.h"
 
 namespace kerbo_2 {
 
@@ -83,7 +83,8 @@ void PrintOrderLines(const Bytes& OrderNo, const Bytes& Material, const Bytes& T
     line(pc::usingText(pc::cp("           Stückzahl                 :   \\ \\ "), {Quantity}));
 }
 
-void PrintCutResults(const BranchCut& p, int16_t Halves, const Bytes& SideNote, const std::function<void()>& InputPage) {
+void PrintCutResults(const BranchCut& p, int16_t Halves, const Bytes& SideNote,
+                     const std::function<void()>& InputPage) {
     // the program's run-error handler is already the one around the menu
     ground::AskPrinterOn();
     pc::cls();

@@ -99,8 +99,8 @@ void UnrollStrips(StripWork& w, float PI) {
     LayStrips(w.n, w.StripX, w.StripY, w.Gen(0), w.FineCutX, w.FineCutY, w.FineRimX, w.FineRimY, PI);
 }
 
-void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
-                           float& BETA, float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
+void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
+                           float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
                            const RootChoice& Choose) {
     r.Notes = {};
     ALPHA = ALPHA * PI / 180;

@@ -95,8 +95,8 @@ void UnrollStrips(StripWork& w, float PI);
 // RimPoints, ChordLen, Ray, TL and A, and turns ALPHA and BETA into radians in place. Err = 33
 // when a generator gives no closed development. Notes counts the generators cut with a main body
 // that widens (D2 > D1): it is still cut, and only told.
-void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ,
-                           float& BETA, float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
+void BuildStripDevelopment(float& Xc, float& Yc, float& Zc, float& D1, float& D2, float& L, float& DZ, float& BETA,
+                           float& ALPHA, int16_t& T, float& PI, int16_t& Err, Development& r,
                            const RootChoice& Choose = LargestRootNotAboveR1);
 
 // The whole computation. Nothing else is filled when there is no closed development, and no

@@ -7,7 +7,10 @@ namespace kerbo_2 {
 const HalfPictureStyle BranchHalves = {
     {"  Stutzenabwicklung 1. Haelfte", "  Stutzenabwicklung 2. Haelfte"},
     {"  Stutzenabwicklung 1. Haelfte", "  Stutzenabwicklung 2. Haelfte"},
-    10, 8, -10, 8,
+    10,
+    8,
+    -10,
+    8,
 };
 
 namespace {

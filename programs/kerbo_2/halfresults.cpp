@@ -47,8 +47,12 @@ void ShowCoordinates(const TwoHalves& r, int16_t h) {
         },
         [&](int j, int row) {
             const double n = (h - 1) * M + j;
-            pc::printAt(row, 4, pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm", {n, r.CutHalfX(h, j), n, r.CutHalfY(h, j)}));
-            pc::printAt(row, 43, pc::usingText(" X2(##)=##### mm   Y2(##)=##### mm", {n, r.RimHalfX(h, j), n, r.RimHalfY(h, j)}));
+            pc::printAt(
+                row, 4,
+                pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm", {n, r.CutHalfX(h, j), n, r.CutHalfY(h, j)}));
+            pc::printAt(
+                row, 43,
+                pc::usingText(" X2(##)=##### mm   Y2(##)=##### mm", {n, r.RimHalfX(h, j), n, r.RimHalfY(h, j)}));
         });
 }
 
@@ -66,7 +70,9 @@ void ShowRays(const HalfLists& l, int16_t T, int16_t h) {
             pc::printAt(row, l.RayColumn, pc::usingText("Strahl ##/##: ##### mm", {RayFrom(q), RayTo(q), l.Ray(q)}));
             if (l.ChordLen && j <= T / 2 - 1) {
                 const int i = h == 1 ? j : j + T / 2;
-                pc::printAt(row, 43, pc::usingText(pc::cp("Länge (##/##): ##### mm"), {double(i), double(i + 1), (*l.ChordLen)(i)}));
+                pc::printAt(
+                    row, 43,
+                    pc::usingText(pc::cp("Länge (##/##): ##### mm"), {double(i), double(i + 1), (*l.ChordLen)(i)}));
             }
         });
 }
@@ -118,14 +124,14 @@ void ShowResultSections(const HalfLists& l, int16_t T, const std::function<void(
         InputPage, [&](int16_t h) { ShowCoordinates(l.Halves, h); }, [&](int16_t h) { ShowRays(l, T, h); });
 }
 
-void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half,
-                    const pc::Bytes& SideNote, int16_t FormFeed) {
+void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half, const pc::Bytes& SideNote,
+                    int16_t FormFeed) {
     PrintHalfLists(HalfLists{r, r.Ray, &r.ChordLen}, T, pc::usingText(" Auftrags-Nr.    : \\         \\", {OrderNo}),
                    Half, SideNote, FormFeed);
 }
 
-void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& orderLine, int16_t Half,
-                    const pc::Bytes& SideNote, int16_t FormFeed) {
+void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& orderLine, int16_t Half, const pc::Bytes& SideNote,
+                    int16_t FormFeed) {
     const pc::Bytes rule(77, '-');
     const pc::Bytes feed(1, static_cast<char>(FormFeed));
     const pc::Bytes name = pc::cp(PrintHalfNames[Half - 1]);
@@ -145,14 +151,15 @@ void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& orderLine, i
     for (int j = 0; j <= T; ++j) {
         const int q = Half == 1 ? j : T + j;
         if (j == 51) pc::lprintLine(feed);
-        const pc::Bytes ray = pc::usingText(pc::Bytes(l.RayIndent, ' ') + "Strahl ##/##: ##### mm",
-                                            {RayFrom(q), RayTo(q), l.Ray(q)});
+        const pc::Bytes ray =
+            pc::usingText(pc::Bytes(l.RayIndent, ' ') + "Strahl ##/##: ##### mm", {RayFrom(q), RayTo(q), l.Ray(q)});
         if (!l.ChordLen) {
             pc::lprintLine(ray);
         } else if (j <= T / 2 - 1) {
             const int i = Half == 1 ? j : j + T / 2;
             pc::lprint(ray);
-            pc::lprintLine(pc::usingText(pc::cp("      Länge (##/##): ##### mm"), {double(i), double(i + 1), (*l.ChordLen)(i)}));
+            pc::lprintLine(
+                pc::usingText(pc::cp("      Länge (##/##): ##### mm"), {double(i), double(i + 1), (*l.ChordLen)(i)}));
         } else if (j == T / 2 + 2) {
             pc::lprintLine(ray + "      Vektorstrahlen der Abwicklungskurve 1");
         } else if (j == T / 2 + 3) {
@@ -174,9 +181,9 @@ void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& orderLine, i
     const int M = r.HalfLast;
     for (int j = 0; j <= M; ++j) {
         const double n = (Half - 1) * M + j;
-        pc::lprintLine(pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm      X2(##)=##### mm   Y2(##)=##### mm",
-                                     {n, r.CutHalfX(Half, j), n, r.CutHalfY(Half, j), n, r.RimHalfX(Half, j), n,
-                                      r.RimHalfY(Half, j)}));
+        pc::lprintLine(pc::usingText(
+            " X1(##)=##### mm   Y1(##)=##### mm      X2(##)=##### mm   Y2(##)=##### mm",
+            {n, r.CutHalfX(Half, j), n, r.CutHalfY(Half, j), n, r.RimHalfX(Half, j), n, r.RimHalfY(Half, j)}));
     }
     pc::lprintLine(feed);
 }

@@ -26,8 +26,8 @@ void PageResultSections(const std::function<void()>& InputPage, const std::vecto
 
 // The ray and chord list and the coordinate list of half Half on the printer, each ending with a
 // form feed. SideNote stands beside the ray of division T/2 + 3 ("( rauchrohrseitig )").
-void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half,
-                    const pc::Bytes& SideNote, int16_t FormFeed);
+void PrintHalfLists(const Development& r, int16_t T, const pc::Bytes& OrderNo, int16_t Half, const pc::Bytes& SideNote,
+                    int16_t FormFeed);
 
 // The same lists of a development with rays 0..2T and, where it has them, chords: without chords
 // the rays stand alone, at RayColumn on the screen and behind RayIndent blanks on paper, with no
@@ -40,8 +40,8 @@ struct HalfLists {
     int16_t RayIndent = 9;
 };
 void ShowResultSections(const HalfLists& l, int16_t T, const std::function<void()>& InputPage);
-void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& OrderLine, int16_t Half,
-                    const pc::Bytes& SideNote, int16_t FormFeed);
+void PrintHalfLists(const HalfLists& l, int16_t T, const pc::Bytes& OrderLine, int16_t Half, const pc::Bytes& SideNote,
+                    int16_t FormFeed);
 
 // A "\  \" field of a picture template as wide as Width, or as Text when that is longer, so that
 // a text is never cut.

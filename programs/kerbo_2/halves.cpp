@@ -2,8 +2,8 @@
 
 namespace kerbo_2 {
 
-void JoinHalfOutline(const HalfTable& OuterX, const HalfTable& OuterY, const HalfTable& InnerX,
-                     const HalfTable& InnerY, int16_t h, int16_t M, PlanePoints& Outline) {
+void JoinHalfOutline(const HalfTable& OuterX, const HalfTable& OuterY, const HalfTable& InnerX, const HalfTable& InnerY,
+                     int16_t h, int16_t M, PlanePoints& Outline) {
     for (int i = 0; i <= M; ++i) {
         Outline.x(i) = OuterX(h, i);
         Outline.y(i) = OuterY(h, i);

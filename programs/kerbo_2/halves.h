@@ -11,8 +11,8 @@ namespace kerbo_2 {
 
 // The closed outline of half h: the outer chain 0..M, the inner chain back from M to 0, and the
 // outer chain's first point again as point 2M + 2.
-void JoinHalfOutline(const HalfTable& OuterX, const HalfTable& OuterY, const HalfTable& InnerX,
-                     const HalfTable& InnerY, int16_t h, int16_t M, PlanePoints& Outline);
+void JoinHalfOutline(const HalfTable& OuterX, const HalfTable& OuterY, const HalfTable& InnerX, const HalfTable& InnerY,
+                     int16_t h, int16_t M, PlanePoints& Outline);
 // The outline's points (moved onto the sheet) back into half h of the chains.
 void SplitHalfOutline(const PlanePoints& Outline, int16_t h, int16_t M, HalfTable& OuterX, HalfTable& OuterY,
                       HalfTable& InnerX, HalfTable& InnerY);

@@ -8,8 +8,8 @@ pc::Bytes HalvesTitle1() { return pc::cp("Programm zur Berechnung der Abwicklung
 
 void UseHalvesMenu(ground::ProgramBody& Body) {
     Body.Entries = {pc::cp("Neuen Übergang berechnen         ( 1 )"), "Abwicklungsgrafiken betrachten   ( 2 )",
-                    "Berechnungsergebnisse ansehen    ( 3 )",     "Berechnungsergebnisse ausdrucken ( 4 )",
-                    "Bilder ausdrucken                ( 5 )",     "Programm beenden                 ( 6 )"};
+                    "Berechnungsergebnisse ansehen    ( 3 )",         "Berechnungsergebnisse ausdrucken ( 4 )",
+                    "Bilder ausdrucken                ( 5 )",         "Programm beenden                 ( 6 )"};
     Body.FirstEntryRow = 8;
     Body.RuleRow = 19;
     Body.PromptRow = 21;
@@ -51,8 +51,7 @@ void ShowNoDevelopment() {
     pc::printAt(12, 20, pc::cp("Keine geschlossene Abwicklung möglich !!!"));
     pc::printAt(13, 20, pc::cp(" ---> VS, DZ oder DELTA kleiner wählen"));
     pc::printAt(23, 30, pc::cp("Bitte Taste drücken !"));
-    while (pc::inkey().empty()) {
-    }
+    while (pc::inkey().empty()) {}
 }
 
 void StopOnUnevenHalves(int16_t N) {

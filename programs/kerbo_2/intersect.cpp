@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "runtime.h"
 #include "kerbo_2/vector.h"
+#include "runtime.h"
 
 namespace kerbo_2 {
 

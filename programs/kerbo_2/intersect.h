@@ -38,7 +38,6 @@ std::optional<float> LargestRootNotAboveR1(const RootCandidates& c);
 // S on the line PQ, ahead of P, and on the main body. Err = 33 when there is none (the caller
 // tells the user); otherwise Err keeps the caller's value.
 void IntersectMainBody(float D1, float D2, float L, float Px, float Py, float Pz, float Qx, float Qy, float Qz,
-                       float& Sx, float& Sy, float& Sz, int16_t& Err,
-                       const RootChoice& Choose = LargestRootNotAboveR1);
+                       float& Sx, float& Sy, float& Sz, int16_t& Err, const RootChoice& Choose = LargestRootNotAboveR1);
 
 }  // namespace kerbo_2

@@ -1,7 +1,7 @@
 // The input pages of the result screens and of the printout.
 #include "kerbo_2/cutlistings.h"
-#include "kerbo_2/kerbo_2.h"
 #include "kerbo_2/halfresults.h"
+#include "kerbo_2/kerbo_2.h"
 
 namespace kerbo_2 {
 
@@ -17,10 +17,11 @@ void ShowInputPage(const Program& p) {
     at(5, pc::usingText(pc::cp("   Durchmesser (außen)       D1 =###### mm"), {OutsideDiameter(p.D1, p.Thickness)}));
     ShowBranchLines(p, 8, Branch, Length);
     ShowDivisionLines(p, 15);
-    at(19, pc::usingText(pc::cp("   Blechstärke :  ") + StringFieldFor(p.Thickness, 3) +
-                             " mm    Material     : \\         \\",
-                         {p.Thickness, p.Material}));
-    at(20, pc::usingText(pc::cp("   Stückzahl   : \\ \\        Auftrags-Nr. : \\         \\"), {p.Quantity, p.OrderNo}));
+    at(19, pc::usingText(
+               pc::cp("   Blechstärke :  ") + StringFieldFor(p.Thickness, 3) + " mm    Material     : \\         \\",
+               {p.Thickness, p.Material}));
+    at(20,
+       pc::usingText(pc::cp("   Stückzahl   : \\ \\        Auftrags-Nr. : \\         \\"), {p.Quantity, p.OrderNo}));
 }
 
 void PrintInputPage(const Program& p) {

@@ -1,7 +1,7 @@
 #include "kerbo_2/strip_triangles.h"
 
-#include "runtime.h"
 #include "kerbo_2/vector.h"
+#include "runtime.h"
 
 namespace kerbo_2 {
 

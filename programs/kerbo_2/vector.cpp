@@ -67,12 +67,8 @@ Real AngleFromSides(Real A, Real B, Real C, Real PI) {
 
 }  // namespace
 
-void TriangleAngle(float A, float B, float C, float& Gamma, float PI) {
-    Gamma = AngleFromSides(A, B, C, PI);
-}
+void TriangleAngle(float A, float B, float C, float& Gamma, float PI) { Gamma = AngleFromSides(A, B, C, PI); }
 
-void TriangleAngle(double A, double B, double C, double& Gamma, double PI) {
-    Gamma = AngleFromSides(A, B, C, PI);
-}
+void TriangleAngle(double A, double B, double C, double& Gamma, double PI) { Gamma = AngleFromSides(A, B, C, PI); }
 
 }  // namespace kerbo_2

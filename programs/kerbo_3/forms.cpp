@@ -7,7 +7,19 @@ namespace kerbo_3 {
 
 namespace {
 
-enum Field { FieldDK1, FieldDK2, FieldH, FieldYH, FieldDZ, FieldLS, FieldVS, FieldBeta, FieldAlpha, FieldT, FieldCount };
+enum Field {
+    FieldDK1,
+    FieldDK2,
+    FieldH,
+    FieldYH,
+    FieldDZ,
+    FieldLS,
+    FieldVS,
+    FieldBeta,
+    FieldAlpha,
+    FieldT,
+    FieldCount
+};
 
 const ground::FormField Fields[FieldCount] = {
     {5, 34, 6, "Durchmesser (außen)   DK1 : ......  mm", " 400", 48, 25},

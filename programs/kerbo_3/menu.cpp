@@ -16,8 +16,8 @@ void MainMenu(Program& p) {
                                 [&] { EnterSystemData(p); },
                                 [&] {
                                     return kerbo_2::ComputeDevelopment(p.Xc, p.Yc, p.Zc, p.DK1, p.DK2, p.H, p.DZ,
-                                                                       p.BETA, p.ALPHA, p.T, p.PI, p.Results,
-                                                                       p.Display, ConeEntryRoot);
+                                                                       p.BETA, p.ALPHA, p.T, p.PI, p.Results, p.Display,
+                                                                       ConeEntryRoot);
                                 },
                                 [&] { ShowResults(p); },
                                 [&] { PrintResults(p); },

@@ -1,7 +1,7 @@
 // The result screens, the result printout and the picture printout.
 #include "kerbo_2/cutlistings.h"
-#include "kerbo_3/kerbo_3.h"
 #include "kerbo_2/halfresults.h"
+#include "kerbo_3/kerbo_3.h"
 
 namespace kerbo_3 {
 
@@ -33,8 +33,10 @@ void PrintInputPage(const Program& p) {
     auto line = [](const Bytes& text) { pc::lprintLine(text); };
     kerbo_2::PrintPageHead("            ***  ANSCHNITT KONISCH/KONISCH(RUND)  (2teilig)  ***");
     line("           Hauptkegel");
-    line(pc::usingText(pc::cp("           Durchmesser (außen)       DK1 =###### mm"), {OutsideDiameter(p.DK1, p.Thickness)}));
-    line(pc::usingText(pc::cp("           Durchmesser (außen)       DK2 =###### mm"), {OutsideDiameter(p.DK2, p.Thickness)}));
+    line(pc::usingText(pc::cp("           Durchmesser (außen)       DK1 =###### mm"),
+                       {OutsideDiameter(p.DK1, p.Thickness)}));
+    line(pc::usingText(pc::cp("           Durchmesser (außen)       DK2 =###### mm"),
+                       {OutsideDiameter(p.DK2, p.Thickness)}));
     line(pc::usingText(pc::cp("           Höhe                        H =###### mm"), {p.H}));
     line(pc::usingText(pc::cp("           Maß                        YH =###### mm"), {p.YH}));
     kerbo_2::PrintBranchLines(p, Branch, Length);
@@ -60,6 +62,8 @@ void PrintResults(Program& p) {
     kerbo_2::PrintCutResults(p, HalvesToPrint(p), "( hauptkegelseitig )", [&] { PrintInputPage(p); });
 }
 
-void PrintPictures(Program& p) { kerbo_2::PrintPictures(p.Display, p.Results, p.Print, EqualHalves(p), HalvesToPrint(p)); }
+void PrintPictures(Program& p) {
+    kerbo_2::PrintPictures(p.Display, p.Results, p.Print, EqualHalves(p), HalvesToPrint(p));
+}
 
 }  // namespace kerbo_3

@@ -1,8 +1,8 @@
 // The program body: the menu texts and the choices of the cut with shoe.
 #include "kerbo_1/ground/frames.h"
-#include "kerbo_4/kerbo_4.h"
 #include "kerbo_1/ground/programbody.h"
 #include "kerbo_1/ground/skeleton.h"
+#include "kerbo_4/kerbo_4.h"
 
 namespace kerbo_4 {
 
@@ -82,10 +82,10 @@ void AskToSwitchPrinterOn() {
 
 void MainMenu(Program& p) {
     ground::ProgramBody body{pc::cp("    Programm zur Berechnung der Zuschnittmaße"),
-                     pc::cp("         für einen  'ANSCHNITT MIT SCHUH'"),
-                     {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
-                      "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
-                      "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )"}};
+                             pc::cp("         für einen  'ANSCHNITT MIT SCHUH'"),
+                             {"Neuen Anschnitt berechnen        ( 1 )", "Abwicklungsgrafiken betrachten   ( 2 )",
+                              "Berechnungsergebnisse ansehen    ( 3 )", "Abwicklungsgrafiken ausdrucken   ( 4 )",
+                              "Berechnungsergebnisse ausdrucken ( 5 )", "Programm beenden                 ( 6 )"}};
     body.Pi = 3.14159f;
     body.MenuProgram = "lenkpult.exe";
     body.ClearProgramData = [&] { ClearAllData(p); };

@@ -64,8 +64,7 @@ void DrawShoeDevelopment(const Program& p) {
         pc::line(p.ShoeScreenX[i], p.ShoeScreenY1[i], p.ShoeScreenX[i + 1], p.ShoeScreenY1[i + 1]);
         pc::line(p.ShoeScreenX[i], p.ShoeScreenY2[i], p.ShoeScreenX[i + 1], p.ShoeScreenY2[i + 1]);
     }
-    for (int i = 0; i <= last; i += LabelStep(T))
-        PrintPointNumber(p, p.ShoeScreenX[i] + 2, p.ShoeScreenY2[i] + 16, i);
+    for (int i = 0; i <= last; i += LabelStep(T)) PrintPointNumber(p, p.ShoeScreenX[i] + 2, p.ShoeScreenY2[i] + 16, i);
     const DisplayProfile& d = p.Display;
     const float col = pc::intPart(pc::fdiv(p.ShoeScreenX[last] + 12, d.CharWidth)) + 2;
     const float row = pc::intPart(pc::fdiv(p.ShoeScreenY2[last] + 6, d.CharHeight));

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "kerbo_1/ground/frames.h"
-#include "kerbo_4/kerbo_4.h"
 #include "kerbo_1/ground/skeleton.h"
+#include "kerbo_4/kerbo_4.h"
 
 namespace kerbo_4 {
 
@@ -169,7 +169,8 @@ void PrintResults(const Program& p) {
     pc::lprintLine("       -----------------     ------------------ ");
     for (int i = 0; i <= T + 2; ++i) {
         if (i == 57) pc::lprintLine(formFeed);
-        pc::lprintLine(pc::usingText("        X(##) = ######          Y(##) = ######", {D(i), p.BranchX[i], D(i), p.BranchY[i]}));
+        pc::lprintLine(
+            pc::usingText("        X(##) = ######          Y(##) = ######", {D(i), p.BranchX[i], D(i), p.BranchY[i]}));
     }
     pc::lprintLine();
     pc::lprintLine(formFeed);

@@ -9,7 +9,19 @@
 namespace kerbo_5 {
 
 // The fields of the form, in their order.
-enum Field : int16_t { FieldLS, FieldA, FieldB, FieldD2, FieldT, FieldD1, FieldAlpha, FieldHU, FieldHO, FieldVS, FieldCount };
+enum Field : int16_t {
+    FieldLS,
+    FieldA,
+    FieldB,
+    FieldD2,
+    FieldT,
+    FieldD1,
+    FieldAlpha,
+    FieldHU,
+    FieldHO,
+    FieldVS,
+    FieldCount
+};
 
 struct Refusal {
     bool refused = false;

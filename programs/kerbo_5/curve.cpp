@@ -16,8 +16,8 @@ int16_t CurveSteps(float D1, float B, float PI) {
     return n;
 }
 
-void CurvePoints(float VS, float D1, float Lean, int16_t n, float Low, float High, float HighLateral,
-                 RealTable& U, RealTable& V) {
+void CurvePoints(float VS, float D1, float Lean, int16_t n, float Low, float High, float HighLateral, RealTable& U,
+                 RealTable& V) {
     const float p = 3.1415926f;
     const float phi = p / 2 - Lean;
     const float lo = Low, hi = High;

@@ -57,17 +57,13 @@ void EnterSystemData(Program& p) {
     ground::FormPresets(Fields, p.FieldText);
     p.Thickness = " 2";
 
-    const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"),
-                        Heading,
-                        Fields,
-                        false,
-                        false,
-                        [&](int f, float value) { Store(p, f, value); },
-                        [&](int f, int& reopen) { return Refused(p, f, reopen); },
+    const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"), Heading, Fields, false, false,
+                                [&](int f, float value) { Store(p, f, value); },
+                                [&](int f, int& reopen) { return Refused(p, f, reopen); },
                         // the rest of A after HU, whenever the field opens
-                        [&](int f) {
-                            if (f == FieldHO) p.FieldText[FieldHO] = pc::numText(p.A - p.HU);
-                        }};
+                                [&](int f) {
+                                    if (f == FieldHO) p.FieldText[FieldHO] = pc::numText(p.A - p.HU);
+                                }};
     const ground::FormPageWalk pages[] = {{page, p.FieldText, FieldVS}};
     const auto orderDataLeftUp = [&] {
         int16_t nav = NavStay;

@@ -89,7 +89,7 @@ int16_t CurveSteps(float D1, float B, float PI);
 // straight edge from its lower end, V across it. Low and High are the heights of the edge's ends
 // above the pipe axis, HighLateral the across-position of the higher end (see Model). A negative
 // VS gives the list mirrored, from the higher end.
-void CurvePoints(float VS, float D1, float Lean, int16_t n, float Low, float High, float HighLateral,
-                 RealTable& U, RealTable& V);
+void CurvePoints(float VS, float D1, float Lean, int16_t n, float Low, float High, float HighLateral, RealTable& U,
+                 RealTable& V);
 
 }  // namespace kerbo_5

@@ -38,8 +38,7 @@ inline void TurnToRadians(Placement& Turn, float PI) {
 Turns ListedTurns(const Turns& Radians, float PI);
 
 // The page's texts: its heading and the names of the two cross-sections above their turns.
-constexpr std::array<ground::FormText, 3> TurnTexts(const char* Heading, const char* Section1,
-                                                    const char* Section2) {
+constexpr std::array<ground::FormText, 3> TurnTexts(const char* Heading, const char* Section1, const char* Section2) {
     return {{{5, 4, Heading}, {7, 4, Section1}, {12, 4, Section2}}};
 }
 

@@ -60,9 +60,7 @@ std::vector<InputLine> InputLines(const Program& p, bool printer) {
     };
 }
 
-Bytes InputText(const InputLine& l) {
-    return l.hasValue ? pc::usingText(pc::cp(l.text), {l.value}) : pc::cp(l.text);
-}
+Bytes InputText(const InputLine& l) { return l.hasValue ? pc::usingText(pc::cp(l.text), {l.value}) : pc::cp(l.text); }
 
 void NewPage() {
     pc::cls();
@@ -116,34 +114,43 @@ void ShowInputPage(const Program& p) {
                 pc::usingText(pc::cp("   Blechstärke :  ") + kerbo_2::StringFieldFor(o.Thickness, 3) +
                                   " mm      Material :  \\         \\",
                               {o.Thickness, o.Material}));
-    pc::printAt(21, 16, pc::usingText(pc::cp("   Stückzahl   : \\ \\          Auftrags-Nr.  : \\         \\"),
-                                      {o.Quantity, o.OrderNo}));
+    pc::printAt(21, 16,
+                pc::usingText(pc::cp("   Stückzahl   : \\ \\          Auftrags-Nr.  : \\         \\"),
+                              {o.Quantity, o.OrderNo}));
 }
 
 void ShowCoordinates(const Program& p, int h) {
-    ground::ListInPages(p.OutlineCount - 1, 8, SectionPage(h, [h] {
-                    pc::printAt(5, 20, pc::cp("*  Abwicklungskoord. der ") + pc::cp(ScreenNames[h]) + " *");
-                    pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
-                    pc::printAt(7, 24, Bytes(33, '='));
-                }),
-                [&](int i, int row) {
-                    const Bytes label = PointLabel(h, i + 1);
-                    pc::printAt(row, 24, pc::usingText("X(\\\\)=##### mm", {label, p.H.HalfX(h, i + 1)}));
-                    pc::printAt(row, 42, pc::usingText("Y(\\\\)=##### mm", {label, p.H.HalfY(h, i + 1)}));
-                });
+    ground::ListInPages(p.OutlineCount - 1, 8,
+                        SectionPage(h,
+                                    [h] {
+                                        pc::printAt(
+                                            5, 20, pc::cp("*  Abwicklungskoord. der ") + pc::cp(ScreenNames[h]) + " *");
+                                        pc::printAt(6, 24, "X-Koordinaten       Y-Koordinaten");
+                                        pc::printAt(7, 24, Bytes(33, '='));
+                                    }),
+                        [&](int i, int row) {
+                            const Bytes label = PointLabel(h, i + 1);
+                            pc::printAt(row, 24, pc::usingText("X(\\\\)=##### mm", {label, p.H.HalfX(h, i + 1)}));
+                            pc::printAt(row, 42, pc::usingText("Y(\\\\)=##### mm", {label, p.H.HalfY(h, i + 1)}));
+                        });
 }
 
 void ShowCurve(const Program& p, int h) {
-    ground::ListInPages(p.H.CurveCount[h] - 1, 9, SectionPage(h, [h] {
-                    pc::printAt(5, 14, pc::cp("* Kurvenpunktkoord. des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
-                    pc::printAt(6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )");
-                    pc::printAt(7, 23, "U-Koordinaten       V-Koordinaten");
-                    pc::printAt(8, 23, Bytes(33, '='));
-                }),
-                [&](int i, int row) {
-                    pc::printAt(row, 23, pc::usingText("U(##)=##### mm", {double(i + 1), p.H.CurveU(h, i + 1)}));
-                    pc::printAt(row, 41, pc::usingText("V(##)=##### mm", {double(i + 1), p.H.CurveV(h, i + 1)}));
-                });
+    ground::ListInPages(
+        p.H.CurveCount[h] - 1, 9,
+        SectionPage(h,
+                    [h] {
+                        pc::printAt(
+                            5, 14,
+                            pc::cp("* Kurvenpunktkoord. des Übergangs auf der ") + pc::cp(ScreenNames[h]) + " *");
+                        pc::printAt(6, 18, "    ( Bezogen auf Kante 2-3 bzw. 5-6 )");
+                        pc::printAt(7, 23, "U-Koordinaten       V-Koordinaten");
+                        pc::printAt(8, 23, Bytes(33, '='));
+                    }),
+        [&](int i, int row) {
+            pc::printAt(row, 23, pc::usingText("U(##)=##### mm", {double(i + 1), p.H.CurveU(h, i + 1)}));
+            pc::printAt(row, 41, pc::usingText("V(##)=##### mm", {double(i + 1), p.H.CurveV(h, i + 1)}));
+        });
 }
 
 void ShowEdgesAndRays(const Program& p, int h) {
@@ -158,8 +165,10 @@ void ShowEdgesAndRays(const Program& p, int h) {
     for (int e = 0; e < 3; ++e)
         pg.Line(30, pc::usingText(edge, {double(3 * h - 2 + e), double(3 * h - 1 + e), m.EdgeLength[h][e]}), 9);
     pg.Line(30, pc::usingText(seam, {double(3 * h - 2), Bytes("A"), m.SeamLength[2 * h - 1]}), 9);
-    pg.Line(30, pc::usingText(seam, {double(3 * h + 1), SocketLetter(static_cast<int>(p.T) / 2 + 65), m.SeamLength[2 * h + 1]}),
-            9);
+    pg.Line(
+        30,
+        pc::usingText(seam, {double(3 * h + 1), SocketLetter(static_cast<int>(p.T) / 2 + 65), m.SeamLength[2 * h + 1]}),
+        9);
     pg.Skip(1);
     // the rays of the half's first corner, then, two rows lower, those of its second
     for (int f = 2 * h - 1; f <= 2 * h; ++f) {
@@ -261,8 +270,9 @@ void PrintResults(const Program& p) {
     for (const InputLine& l : InputLines(p, true)) line("           " + InputText(l));
     line("");
     line("");
-    line(pc::usingText(pc::cp("           Blechstärke               :   ") + kerbo_2::StringFieldFor(o.Thickness, 3) + " mm",
-                       {o.Thickness}));
+    line(pc::usingText(
+        pc::cp("           Blechstärke               :   ") + kerbo_2::StringFieldFor(o.Thickness, 3) + " mm",
+        {o.Thickness}));
     line(pc::usingText("           Material                  :   \\         \\", {o.Material}));
     line(pc::usingText("           Auftrags-Nr.              :   \\         \\", {o.OrderNo}));
     line(pc::usingText(pc::cp("           Stückzahl                 :   \\ \\ "), {o.Quantity}));
@@ -308,9 +318,9 @@ void PrintResults(const Program& p) {
         line("            " + Bytes(48, '='));
         for (int k = f; k <= f + 1; ++k)
             for (int j = 0; j <= q; ++j)
-                line(pc::usingText("            Winkel um Linie ##/\\\\: ###.## Grad",
-                                   {double(3 * h - 1 + (k - f)), SocketLetter((k == f ? 65 : q + 65) + j),
-                                    m.BendAngle[k](j)}));
+                line(pc::usingText(
+                    "            Winkel um Linie ##/\\\\: ###.## Grad",
+                    {double(3 * h - 1 + (k - f)), SocketLetter((k == f ? 65 : q + 65) + j), m.BendAngle[k](j)}));
         line(ff);
 
         line(orderLine);

@@ -43,17 +43,17 @@ ground::FormPage Page1(Program& p) {
     };
     page.Refused = [&](int f, int&) {
         switch (f) {
-            case FieldXP:
-                if (p.XP > 0) return false;
-                ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
-                return true;
-            case FieldD1: return !(p.Outside.D1 > 0);
-            case FieldD2: return !(p.Outside.D2 > 0 && p.Outside.D2 <= p.Outside.D1);
-            case FieldT:
-                if (p.T % 4 == 0 && p.T >= 8 && p.T <= 96) return false;
-                ground::ShowFieldMessage(Page1Fields[FieldT], "*** Fehler *** (Teilung 8,12,..,96)");
-                return true;
-            default: return false;
+        case FieldXP:
+            if (p.XP > 0) return false;
+            ground::ShowFieldMessage(Page1Fields[FieldXP], "*** Fehler *** (X <= 0)");
+            return true;
+        case FieldD1: return !(p.Outside.D1 > 0);
+        case FieldD2: return !(p.Outside.D2 > 0 && p.Outside.D2 <= p.Outside.D1);
+        case FieldT:
+            if (p.T % 4 == 0 && p.T >= 8 && p.T <= 96) return false;
+            ground::ShowFieldMessage(Page1Fields[FieldT], "*** Fehler *** (Teilung 8,12,..,96)");
+            return true;
+        default: return false;
         }
     };
     return page;

@@ -8,7 +8,10 @@ namespace {
 const kerbo_2::HalfPictureStyle TransitionHalves = {
     {"Uebergangsabwicklung 1. Haelfte", "Uebergangsabwicklung 2. Haelfte"},
     {"  Uebergangsabwicklung 1. Haelfte", "  Uebergangsabwicklung 2. Haelfte"},
-    -10, 4, -10, 12,
+    -10,
+    4,
+    -10,
+    12,
 };
 
 }  // namespace

@@ -20,13 +20,11 @@ void ShowInputPage(const Program& p) {
     at(5, pc::usingText("   Y-Koordinate              PY  =###### mm", {p.YP}));
     at(6, pc::usingText("   Z-Koordinate              PZ  =###### mm", {p.ZP}));
     at(7, "   Kreisquerschnitt 1");
-    at(8, pc::usingText(pc::cp("   Durchmesser (außen)       D1  =###### mm"),
-                        {p.Outside.D1}));
+    at(8, pc::usingText(pc::cp("   Durchmesser (außen)       D1  =###### mm"), {p.Outside.D1}));
     at(9, pc::usingText("   Drehung um die Y-Achse    PHI1=###.## Grad", {turn.PHI1}));
     at(10, pc::usingText("   Drehung um die Z-Achse    PSI1=###.## Grad", {turn.PSI1}));
     at(11, "   Kreisquerschnitt 2");
-    at(12, pc::usingText(pc::cp("   Durchmesser (außen)       D2  =###### mm"),
-                         {p.Outside.D2}));
+    at(12, pc::usingText(pc::cp("   Durchmesser (außen)       D2  =###### mm"), {p.Outside.D2}));
     at(13, pc::usingText("   Drehung um die Y-Achse    PHI2=###.## Grad", {turn.PHI2}));
     at(14, pc::usingText("   Drehung um die Z-Achse    PSI2=###.## Grad", {turn.PSI2}));
     at(16, pc::usingText("   Teilung                   T   =###### ", {double(p.T)}));
@@ -47,14 +45,12 @@ void PrintInputBlock(const Program& p) {
     line(pc::usingText("           Z-Koordinate              ZP  =###### mm", {p.ZP}));
     line("");
     line("           Kreisquerschnitt 1");
-    line(pc::usingText(pc::cp("           Durchmesser (außen)       D1  =###### mm"),
-                       {p.Outside.D1}));
+    line(pc::usingText(pc::cp("           Durchmesser (außen)       D1  =###### mm"), {p.Outside.D1}));
     line(pc::usingText("           Drehung um die Y-Achse    PHI1=###.## Grad", {turn.PHI1}));
     line(pc::usingText("           Drehung um die Z-Achse    PSI1=###.## Grad", {turn.PSI1}));
     line("");
     line("           Kreisquerschnitt 2");
-    line(pc::usingText(pc::cp("           Durchmesser (außen)       D2  =###### mm"),
-                       {p.Outside.D2}));
+    line(pc::usingText(pc::cp("           Durchmesser (außen)       D2  =###### mm"), {p.Outside.D2}));
     line(pc::usingText("           Drehung um die Y-Achse    PHI2=###.## Grad", {turn.PHI2}));
     line(pc::usingText("           Drehung um die Z-Achse    PSI2=###.## Grad", {turn.PSI2}));
     line("");
@@ -72,7 +68,9 @@ void PrintInputBlock(const Program& p) {
 
 }  // namespace
 
-void ShowResults(const Program& p) { kerbo_2::ShowResultSections(Lists(p), p.T, [&] { ShowInputPage(p); }); }
+void ShowResults(const Program& p) {
+    kerbo_2::ShowResultSections(Lists(p), p.T, [&] { ShowInputPage(p); });
+}
 
 void PrintResults(const Program& p) {
     // the program's run-error handler is already the one around the menu
@@ -81,7 +79,8 @@ void PrintResults(const Program& p) {
     pc::lprint("\x1b@");
     PrintInputBlock(p);
     const Bytes orderLine = pc::usingText(" Auftrags-Nr.    : K \\     \\", {p.OrderNo});
-    for (int16_t h = 1; h <= HalvesToPrint(p); ++h) kerbo_2::PrintHalfLists(Lists(p), p.T, orderLine, h, "", p.Display.FormFeed);
+    for (int16_t h = 1; h <= HalvesToPrint(p); ++h)
+        kerbo_2::PrintHalfLists(Lists(p), p.T, orderLine, h, "", p.Display.FormFeed);
 }
 
 }  // namespace spitzo

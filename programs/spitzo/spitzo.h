@@ -13,8 +13,19 @@
 namespace spitzo {
 
 // The fields of the system-data form: page 1, then page 2.
-enum Field : int { FieldXP, FieldYP, FieldZP, FieldD1, FieldD2, FieldT, FieldPHI1, FieldPSI1, FieldPHI2, FieldPSI2,
-                   FieldCount };
+enum Field : int {
+    FieldXP,
+    FieldYP,
+    FieldZP,
+    FieldD1,
+    FieldD2,
+    FieldT,
+    FieldPHI1,
+    FieldPSI1,
+    FieldPHI2,
+    FieldPSI2,
+    FieldCount
+};
 
 struct Program : ground::MenuState, ground::OrderData, Transition {
     kerbo_2::HalfPrintState Print;

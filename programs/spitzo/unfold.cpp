@@ -91,8 +91,8 @@ void UnfoldConeTransition(Transition& c, float PI) {
     BuildCircle(w.Circle1, N, c.Mean.D1 / 2, turn.PHI1, turn.PSI1, 0, 0, 0, PI);
     BuildCircle(w.Circle2, N, c.Mean.D2 / 2, turn.PHI2, turn.PSI2, c.XP, c.YP, c.ZP, PI);
     for (int k = 0; k <= N; ++k)
-        w.GenLen(k) = Distance(w.Circle1.x(k), w.Circle1.y(k), w.Circle1.z(k), w.Circle2.x(k), w.Circle2.y(k),
-                               w.Circle2.z(k));
+        w.GenLen(k) =
+            Distance(w.Circle1.x(k), w.Circle1.y(k), w.Circle1.z(k), w.Circle2.x(k), w.Circle2.y(k), w.Circle2.z(k));
     ConeStripAngles(N, PI, w.S1, w.S2, w.Ang1, w.Ang2, w.Circle1, w.Circle2);
     for (int j = 0; j < N; ++j) StripCorners(w, j);
     // each strip turned onto the generator the one before left in the plane, whichever way it points

@@ -42,8 +42,8 @@ TEST(InitDisplay, ColourValues) {
     DisplayProfile p;
     InitDisplay(p);
     const float expected[] = {640, 200, 1, 1, 2, 8, 8, 95, 40, 450, 100, 2};
-    const float got[] = {p.ScreenWidth, p.ScreenHeight, p.ScaleX,  p.ScaleY,   p.GraphicsMode, p.CharHeight,
-                         p.CharWidth,   p.BoxLeft,      p.BoxTop,  p.BoxWidth, p.BoxHeight,    p.PixelAspect};
+    const float got[] = {p.ScreenWidth, p.ScreenHeight, p.ScaleX, p.ScaleY,   p.GraphicsMode, p.CharHeight,
+                         p.CharWidth,   p.BoxLeft,      p.BoxTop, p.BoxWidth, p.BoxHeight,    p.PixelAspect};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], expected[i]) << i;
 }
 

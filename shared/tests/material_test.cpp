@@ -14,8 +14,8 @@ namespace {
 
 constexpr int16_t NrRow = 6, NrCol = 23;  // the number field stands at columns 26 and 27
 
-const char* const Names[15] = {"St 37-2", "St 52-3", "DC01",    "DX51D+Z",  "1.4301",   "1.4571", "1.4404", "AlMg3",
-                               "Al99,5",  "AlMg4,5Mn", "Cu-DHP", "CuZn37", "Titanzink", "Corten", "Blei"};
+const char* const Names[15] = {"St 37-2", "St 52-3",   "DC01",   "DX51D+Z", "1.4301",    "1.4571", "1.4404", "AlMg3",
+                               "Al99,5",  "AlMg4,5Mn", "Cu-DHP", "CuZn37",  "Titanzink", "Corten", "Blei"};
 
 // One 24-byte record: number, name padded to 11, then the fields the list does not read.
 Bytes record(int number, const std::string& name) {
@@ -193,9 +193,7 @@ TEST(SelectMaterial, MissingFileStillKeepsOrTakesATypedName) {
 TEST(SelectMaterial, ListThatCannotBeReadIsARunErrorAndLeavesNothingOpen) {
     Folder f("unreadable");
     MakeUnreadableFile(f.dir / "Material.kal");  // opens, but every read fails
-    auto openFiles = [] {
-        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
-    };
+    auto openFiles = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}); };
     const auto before = openFiles();
     for (int call = 0; call < 3; ++call) {
         freshStart();

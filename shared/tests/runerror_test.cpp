@@ -112,7 +112,8 @@ TEST(LibraryStatement, ARepeatThatFailsOtherwiseIsPassedOver) {
     InstallLibraryHandler();
     int tries = 0;
     hl::keys(" ");
-    auto r = hl::run([&] { LibraryStatement([&] { pc::raise(++tries == 1 ? pc::ErrDeviceFault : pc::ErrIllegalCall); }); });
+    auto r =
+        hl::run([&] { LibraryStatement([&] { pc::raise(++tries == 1 ? pc::ErrDeviceFault : pc::ErrIllegalCall); }); });
     EXPECT_TRUE(r.returned);
     EXPECT_EQ(tries, 2);
     EXPECT_EQ(hl::beeps(), 2);

@@ -45,7 +45,9 @@ inline std::string hex(unsigned char c) {
     return std::string("0x") + digits[c >> 4] + digits[c & 15];
 }
 
-inline bool startsAt(const pc::Bytes& s, size_t at, const pc::Bytes& what) { return s.compare(at, what.size(), what) == 0; }
+inline bool startsAt(const pc::Bytes& s, size_t at, const pc::Bytes& what) {
+    return s.compare(at, what.size(), what) == 0;
+}
 
 }  // namespace detail
 
@@ -58,29 +60,29 @@ inline std::string SequenceError(const pc::Bytes& out) {
         if (i + 1 >= out.size()) return "escape cut off" + where;
         const char cmd = out[i + 1];
         switch (cmd) {
-            case '@':  // reset
-            case 'O':  // no skip over the perforation
-                ++i;
-                break;
-            case 'A':  // line spacing n/72 inch
-            case 'C':  // page length in lines
-                if (i + 2 >= out.size()) return std::string("ESC ") + cmd + " without its value" + where;
-                if (out[i + 2] == 0) return std::string("ESC ") + cmd + " with 0" + where;
-                i += 2;
-                break;
-            case '*': {
-                if (i + 4 >= out.size()) return "bit-image head cut off" + where;
-                if (out[i + 2] != 0) return "bit-image mode " + detail::hex(static_cast<unsigned char>(out[i + 2])) + where;
-                const size_t n = static_cast<unsigned char>(out[i + 3]) + 256u * static_cast<unsigned char>(out[i + 4]);
-                if (n == 0) return "empty bit-image line" + where;
-                const size_t end = i + 5 + n;
-                if (end + 2 > out.size()) return "bit-image line of " + std::to_string(n) + " bytes cut off" + where;
-                if (!detail::startsAt(out, end, "\r\n")) return "bit-image line of " + std::to_string(n) + " bytes not ended by CR LF" + where;
-                i = end + 1;
-                break;
-            }
-            default:
-                return "unknown escape ESC " + detail::hex(static_cast<unsigned char>(cmd)) + where;
+        case '@':  // reset
+        case 'O':  // no skip over the perforation
+            ++i;
+            break;
+        case 'A':  // line spacing n/72 inch
+        case 'C':  // page length in lines
+            if (i + 2 >= out.size()) return std::string("ESC ") + cmd + " without its value" + where;
+            if (out[i + 2] == 0) return std::string("ESC ") + cmd + " with 0" + where;
+            i += 2;
+            break;
+        case '*': {
+            if (i + 4 >= out.size()) return "bit-image head cut off" + where;
+            if (out[i + 2] != 0) return "bit-image mode " + detail::hex(static_cast<unsigned char>(out[i + 2])) + where;
+            const size_t n = static_cast<unsigned char>(out[i + 3]) + 256u * static_cast<unsigned char>(out[i + 4]);
+            if (n == 0) return "empty bit-image line" + where;
+            const size_t end = i + 5 + n;
+            if (end + 2 > out.size()) return "bit-image line of " + std::to_string(n) + " bytes cut off" + where;
+            if (!detail::startsAt(out, end, "\r\n"))
+                return "bit-image line of " + std::to_string(n) + " bytes not ended by CR LF" + where;
+            i = end + 1;
+            break;
+        }
+        default: return "unknown escape ESC " + detail::hex(static_cast<unsigned char>(cmd)) + where;
         }
     }
     return {};
@@ -100,7 +102,8 @@ inline Pictures Decode(const pc::Bytes& out) {
         p.at = at;
         size_t i = at + open.size();
         for (;;) {
-            const std::string where = " in picture " + std::to_string(r.pictures.size() + 1) + " at byte " + std::to_string(i);
+            const std::string where =
+                " in picture " + std::to_string(r.pictures.size() + 1) + " at byte " + std::to_string(i);
             if (detail::startsAt(out, i, close)) {
                 i += close.size();
                 break;
@@ -152,14 +155,16 @@ inline testing::AssertionResult PrintsPages(const pc::Bytes& out, const std::vec
     const Pictures d = Decode(out);
     if (!d.error.empty()) return testing::AssertionFailure() << d.error;
     if (d.pictures.size() != pages.size())
-        return testing::AssertionFailure() << d.pictures.size() << " pictures printed, " << pages.size() << " pages drawn";
+        return testing::AssertionFailure()
+               << d.pictures.size() << " pictures printed, " << pages.size() << " pages drawn";
     for (size_t n = 0; n < pages.size(); ++n) {
         const Picture& pic = d.pictures[n];
         const hl::Screen& page = pages[n];
         const std::string which = "picture " + std::to_string(n + 1) + ": ";
         if (page.width == 0) return testing::AssertionFailure() << which << "the page is in text mode";
         if (pic.columns() != page.width / 8)
-            return testing::AssertionFailure() << which << pic.columns() << " lines for a page of " << page.width / 8 << " byte columns";
+            return testing::AssertionFailure()
+                   << which << pic.columns() << " lines for a page of " << page.width / 8 << " byte columns";
         long differ = 0;
         std::string first;
         for (int c = 0; c < pic.columns(); ++c) {
@@ -180,7 +185,8 @@ inline testing::AssertionResult PrintsPages(const pc::Bytes& out, const std::vec
                     }
             }
         }
-        if (differ) return testing::AssertionFailure() << which << differ << " dots differ from the page, first " << first;
+        if (differ)
+            return testing::AssertionFailure() << which << differ << " dots differ from the page, first " << first;
     }
     return testing::AssertionSuccess();
 }

@@ -5,7 +5,9 @@
 //
 // A program gets it with one line in one of its test files, beside #include "randomkeys.h" and
 // "testing.h" (whose freshStart gives each run the state of a freshly started program):
-//     TEST(RandomKeys, Survive) { EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<Program>(); MainMenu(*p); })); }
+//     TEST(RandomKeys, Survive) {
+//         EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<Program>(); MainMenu(*p); }));
+//     }
 // with a Profile as third argument where its menu or its answers differ from the calculation
 // programs'. No program file can be started in these runs: leaving shows its error and goes on.
 #pragma once
@@ -56,7 +58,9 @@ struct Random {
     }
     int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
     template <class T>
-    const T& pick(const std::vector<T>& v) { return v[static_cast<size_t>(below(static_cast<int>(v.size())))]; }
+    const T& pick(const std::vector<T>& v) {
+        return v[static_cast<size_t>(below(static_cast<int>(v.size())))];
+    }
 };
 
 // Keys in episodes a user would go through, each broken by stray keys now and then: a
@@ -64,10 +68,12 @@ struct Random {
 // stretches of keys at random.
 inline pc::Bytes Script(const Profile& prof, uint64_t seed) {
     namespace k = pc::key;
-    static const std::vector<pc::Bytes> editing = {k::Up, k::Down, k::Left, k::Right, k::Home, k::End, k::Insert,
-                                                   k::Delete, k::Backspace, k::Esc, k::PageUp, k::PageDown};
-    static const std::vector<pc::Bytes> numbers = {"0", "1", "2", "3", "-5", "0.001", ".5", "7.5", "45", "90", "180",
-                                                   "300", "400", "999", "1000", "99999", "1E9", ".", "-", "1e"};
+    static const std::vector<pc::Bytes> editing = {k::Up,        k::Down, k::Left,   k::Right,
+                                                   k::Home,      k::End,  k::Insert, k::Delete,
+                                                   k::Backspace, k::Esc,  k::PageUp, k::PageDown};
+    static const std::vector<pc::Bytes> numbers = {"0",    "1",     "2",   "3",   "-5",  "0.001", ".5",
+                                                   "7.5",  "45",    "90",  "180", "300", "400",   "999",
+                                                   "1000", "99999", "1E9", ".",   "-",   "1e"};
     Random r(seed);
     pc::Bytes s;
     int n = 0;
@@ -217,9 +223,11 @@ inline testing::AssertionResult Survives(const std::function<void(bool mono)>& f
                     return fail("\"" + s.rowUtf8(r) + "\" on the screen at key " + std::to_string(k));
         }
         // a printout may stand unfinished when the keys ran out at the printer's message
-        const bool cut = result.scriptExhausted && hl::screen().rowUtf8(11).find("BITTE DRUCKER EINSCHALTEN !") != std::string::npos;
+        const bool cut =
+            result.scriptExhausted && hl::screen().rowUtf8(11).find("BITTE DRUCKER EINSCHALTEN !") != std::string::npos;
         const pc::Bytes& out = hl::printer();
-        if (std::string e = bitimage::SequenceError(out); !e.empty() && !(cut && e.find("cut off") != std::string::npos))
+        if (std::string e = bitimage::SequenceError(out);
+            !e.empty() && !(cut && e.find("cut off") != std::string::npos))
             return fail("printer: " + e);
         if (std::string e = bitimage::Decode(out).error; !e.empty() && !cut) return fail("printer: " + e);
         const pc::Bytes text = detail::PrintedText(out);

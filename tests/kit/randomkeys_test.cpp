@@ -15,10 +15,18 @@ TEST(RandomKeys, NonNumbersAreWordsOfTheirOwn) {
         Bytes text;
         size_t at;
     } cases[] = {
-        {"X(3) = nan mm", 7},    {"Y =  -inf", 6},   {"NaN", 0},      {"INF", 0},
-        {"Information", Bytes::npos}, {"Banane", Bytes::npos}, {"infam", Bytes::npos},
-        {"Seinf", Bytes::npos},  {"1inf2", 1},       {"\x84inf", Bytes::npos},  // ä before it: part of a word
-        {"na", Bytes::npos},     {"", Bytes::npos},
+        {"X(3) = nan mm", 7},
+        {"Y =  -inf", 6},
+        {"NaN", 0},
+        {"INF", 0},
+        {"Information", Bytes::npos},
+        {"Banane", Bytes::npos},
+        {"infam", Bytes::npos},
+        {"Seinf", Bytes::npos},
+        {"1inf2", 1},
+        {"\x84inf", Bytes::npos},  // ä before it: part of a word
+        {"na", Bytes::npos},
+        {"", Bytes::npos},
     };
     for (const auto& c : cases) EXPECT_EQ(randomkeys::detail::NonNumber(c.text), c.at) << c.text;
 }
@@ -57,7 +65,8 @@ TEST(RandomKeys, FaultsItCatches) {
         {"inf on the printer", until('4', [] { pc::lprintLine("L = -inf mm"); }), "printed \"L = -inf mm"},
         {"a cut bit-image line", until('5', [] { pc::lprint(Bytes("\x1b*\0\x09\0abc\r\n", 10)); }),
          "printer: bit-image line of 9 bytes"},
-        {"an unknown escape", until('5', [] { pc::lprint("\x1b" "Q"); }), "printer: unknown escape ESC 0x51"},
+        {"an unknown escape", until('5', [] { pc::lprint(
+                                                  "\x1b" "Q"); }), "printer: unknown escape ESC 0x51"},
     };
     for (const auto& c : cases) {
         auto r = randomkeys::Survives(fresh, c.body, {.seeds = 4, .keys = 200});

@@ -11,7 +11,8 @@ struct TempFolder {
     std::filesystem::path path;
     TempFolder() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "korvelin-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) == nullptr) throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        if (::mkdtemp(tmpl.data()) == nullptr)
+            throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
         path = tmpl;
     }
     ~TempFolder() {

@@ -244,18 +244,19 @@ void RecordPlan(const Plan& p, int seeds) {
         for (size_t i = 0; i < p.accepted.size(); ++i)
             s.push_back({"accepted " + std::to_string(i), p.accepted[i] + Tour(p.views, Paging) + p.end});
         s.push_back({"paging", first + Tour(p.views, "Hx" + key::Enter) + Tour(p.views, "ZZWZWH" + key::Enter) +
-                                  Tour(p.views, " WWWH" + key::Enter) + p.end});
+                                   Tour(p.views, " WWWH" + key::Enter) + p.end});
         const Bytes unfinished = again.substr(0, again.size() - 1);  // up to the K/H question
         s.push_back({"clearing", first + "1n" + again + "3" + Paging + "1j" + again + "2" + Paging + "1N" + Leave +
                                      p.views + "1J" + Enters(2) + Leave + "2" + p.end});
         s.push_back({"correct", "1" + unfinished + "K" + Enters(p.fields + 4) + "xh" + Tour(p.views, Paging) + "1n" +
                                     unfinished + "k" + Leave + "2" + Paging + p.end});
-        s.push_back({"end in the form", "1" + key::Up + Enters(2) + Leave + "2" + first + "1n" + key::Enter + Leave +
-                                            p.views + p.end});
+        s.push_back({"end in the form",
+                     "1" + key::Up + Enters(2) + Leave + "2" + first + "1n" + key::Enter + Leave + p.views + p.end});
         // after a refusal: the cursor keys and a stray key in the field, out of the form, a new computation
         for (size_t i = 0; i < p.refused.size(); ++i)
             s.push_back({"refused " + std::to_string(i), p.refused[i] + key::Right + "x" + key::Up + key::Enter + " " +
-                                                             Leave + "2" + Paging + "1j" + again + "2" + Paging + p.end});
+                                                             Leave + "2" + Paging + "1j" + again + "2" + Paging +
+                                                             p.end});
         struct Printer {
             const char* name;
             std::function<void()> setUp;
@@ -264,15 +265,16 @@ void RecordPlan(const Plan& p, int seeds) {
                         {"printer off midway", [] { hl::failPrinterAfter(1500); }},
                         {"printer off midway, then on", [] { hl::failPrinterOnceAfter(2500); }}};
         for (const Printer& pr : printers)
-            s.push_back({pr.name, first + Tour(p.views.substr(p.views.size() > 2 ? 2 : 1), Paging) + p.end, mono, pr.setUp});
+            s.push_back(
+                {pr.name, first + Tour(p.views.substr(p.views.size() > 2 ? 2 : 1), Paging) + p.end, mono, pr.setUp});
         auto noPrograms = std::make_shared<TempFolder>();
         s.push_back({"no program menu", first + p.end + "2" + first + "3" + Paging + p.end, mono,
                      [noPrograms] { hl::setProgramFolder(noPrograms->str()); }});
         auto unreadable = std::make_shared<TempFolder>();
         MakeUnreadableFile(unreadable->path / "Material.kal");
         s.push_back({"unreadable material list",
-                     first + "2" + Paging + "1n" + Form(p.fields, {}, {{1, "3"}}).substr(1) + "2" + Paging + p.end, mono,
-                     [unreadable] { hl::setDataFolder(unreadable->str()); }});
+                     first + "2" + Paging + "1n" + Form(p.fields, {}, {{1, "3"}}).substr(1) + "2" + Paging + p.end,
+                     mono, [unreadable] { hl::setDataFolder(unreadable->str()); }});
         for (Script& one : s) {
             one.mono = mono;
             Record(p.name, p.body, one);
@@ -298,48 +300,67 @@ void Fresh() {
 
 std::vector<Plan> Plans() {
     return {
-        {"kerbo_1", Fresh<kerbo_1::Program, kerbo_1::MainMenu>, 6,
+        {"kerbo_1",
+         Fresh<kerbo_1::Program, kerbo_1::MainMenu>,
+         6,
          {Form(6), Form(6, {{5, "12"}}, {{2, "1"}}), Form(6, {{1, "280"}, {3, "-5"}}),
-          Form(6, {{2, "900"}, {4, "69"}}, {{1, "3"}}), Form(6, {{5, "8"}}), Form(6, {{0, "402.8"}, {1, "178.5"}, {3, "112.15"}})},
+          Form(6, {{2, "900"}, {4, "69"}}, {{1, "3"}}), Form(6, {{5, "8"}}),
+          Form(6, {{0, "402.8"}, {1, "178.5"}, {3, "112.15"}})},
          {Bad(4, "70"), Bad(2, "200") + key::Enter + key::Enter, Bad(5, "98"), Bad(5, "10"), Bad(0, "0"),
           Form(6, {}, {{2, "21"}})}},
-        {"kerbo_2", Fresh<kerbo_2::Program, kerbo_2::MainMenu>, 7,
+        {"kerbo_2",
+         Fresh<kerbo_2::Program, kerbo_2::MainMenu>,
+         7,
          {Form(7), Form(7, {{4, "10"}}), Form(7, {{4, "-20"}}), Form(7, {{5, "-80"}}), Form(7, {{4, "10"}, {6, "48"}}),
           Form(7, {{3, "3"}}, {{1, "3"}})},
          {Form(7, {{3, "200"}, {4, "40"}}) + "x", Form(7, {{4, "-30"}}) + "x", Form(7, {{4, "-80"}}) + "x",
           Form(7, {{1, "5"}, {4, "0"}}, {{2, "1"}}), Bad(6, "26"), Bad(0, "0")}},
-        {"kerbo_3", Fresh<kerbo_3::Program, kerbo_3::MainMenu>, 10,
+        {"kerbo_3",
+         Fresh<kerbo_3::Program, kerbo_3::MainMenu>,
+         10,
          {Form(10), Form(10, {{3, "90.43"}, {5, "742"}, {8, "97"}}), Form(10, {{6, "30"}}, {{1, "3"}}),
           Form(10, {{1, "399.9"}}), Form(10, {{7, "-80"}}), Form(10, {{8, "160"}})},
          {Form(10, {{6, "200"}, {7, "20"}}) + "x", Form(10, {{4, "3"}, {7, "0"}}, {{2, "1"}}), Bad(0, "0"),
           Bad(5, "150"), Bad(6, "201"), Bad(7, "81"), Bad(8, "15"), Bad(9, "26"), Form(10, {}, {{2, "21"}})}},
-        {"kerbo_4", Fresh<kerbo_4::Program, kerbo_4::MainMenu>, 7,
+        {"kerbo_4",
+         Fresh<kerbo_4::Program, kerbo_4::MainMenu>,
+         7,
          {Form(7), Form(7, {{6, "48"}}), Form(7, {{5, "30"}}, {{1, "3"}}),
           "1" + Walk(7, {{2, "250"}}) + Enters(4) + "H" + " " + Walk(8, {{0, "300"}}) + Enters(4) + "H"},
          {"1" + Walk(7, {{0, "500"}, {2, "600"}, {3, "50"}, {4, "-100"}}) + Enters(4) + "H" + " ",
           Form(7, {{1, "279.9"}, {3, "1"}, {4, "15.55"}, {5, "0"}}), Bad(0, "0"), Bad(6, "26")}},
-        {"kerbo_5", Fresh<kerbo_5::Program, kerbo_5::MainMenu>, 10,
+        {"kerbo_5",
+         Fresh<kerbo_5::Program, kerbo_5::MainMenu>,
+         10,
          {Form(10), Form(10, {{4, "48"}}), Form(10, {{6, "-45"}}), Form(10, {}, {{0, "X-1"}})},
-         {Bad(0, "0"), Bad(4, "50"), Bad(4, "26"), "1" + Walk(6, {{2, "400"}}), Bad(6, "46"), Bad(7, "0"),
-          Bad(9, "60"), "1" + Walk(6, {{0, "100"}, {5, "-40"}}),
-          Form(10, {{0, "214"}, {2, "272"}, {3, "102"}})}},
-        {"spitzo", Fresh<spitzo::Program, spitzo::MainMenu>, 10,
+         {Bad(0, "0"), Bad(4, "50"), Bad(4, "26"), "1" + Walk(6, {{2, "400"}}), Bad(6, "46"), Bad(7, "0"), Bad(9, "60"),
+          "1" + Walk(6, {{0, "100"}, {5, "-40"}}), Form(10, {{0, "214"}, {2, "272"}, {3, "102"}})}},
+        {"spitzo",
+         Fresh<spitzo::Program, spitzo::MainMenu>,
+         10,
          {Form(10), Form(10, {{0, "650"}, {6, "10"}}, {{0, "A7"}, {2, "2"}, {3, "5"}}), Form(10, {{5, "8"}}),
           Form(10, {{5, "96"}}), Form(10, {{6, "40"}, {9, "-40"}}), Form(10, {{4, "621"}})},
          {Bad(0, "0"), Bad(4, "622"), Bad(3, "0"), Bad(5, "26"), Bad(6, "40.5"), Bad(9, "-41"),
           Form(10, {{0, "50000"}})}},
-        {"bogan", Fresh<bogan::Program, bogan::MainMenu>, 6,
+        {"bogan",
+         Fresh<bogan::Program, bogan::MainMenu>,
+         6,
          {Form(6), Form(6, {{0, "999999"}, {1, "999999"}, {2, "12"}, {4, "70"}, {5, "96"}}, {{2, "20"}}),
           Form(6, {{0, ".02"}, {1, ".01"}, {2, ".5"}, {4, ".0001"}, {5, "8"}}, {{2, ".01"}}), Form(6, {}, {{1, "1"}}),
           Form(6, {{2, "3"}, {3, "60"}})},
          {Bad(0, "0"), Bad(0, "-5"), Bad(1, "1"), Bad(2, "0"), Bad(3, "120")},
-         "23", "4"},
-        {"fugal_1", Fresh<fugal_1::Program, fugal_1::MainMenu>, 11,
+         "23",
+         "4"},
+        {"fugal_1",
+         Fresh<fugal_1::Program, fugal_1::MainMenu>,
+         11,
          {Form(11), Form(11, {{7, "12"}, {10, "-7"}}), Form(11, {}, {{2, "3"}}),
           Form(11, {{0, "500"}, {3, "400"}, {4, "300"}, {5, "200"}, {6, "16"}})},
          {Bad(0, "0"), Bad(0, "-5"), Bad(3, "0"), Bad(6, "10"), Bad(7, "-40.5"), Bad(9, "45"),
           Form(11, {{0, "1"}, {3, "999999"}, {4, "999999"}, {5, "999999"}}), Form(11, {}, {{2, "21"}})}},
-        {"fugal_2", Fresh<fugal_2::Program, fugal_2::MainMenu>, 11,
+        {"fugal_2",
+         Fresh<fugal_2::Program, fugal_2::MainMenu>,
+         11,
          {Form(11), Form(11, {{0, "500"}}), Form(11, {{7, "10"}, {10, "-5"}}), Form(11, {{6, "200"}}, {{2, "2"}})},
          {Bad(0, "0"), Bad(3, "0"), Bad(7, "41"), Bad(10, "-41"), Form(11, {{0, "1"}, {3, "999999"}, {4, "999999"}})}},
     };
@@ -354,8 +375,9 @@ void RecordMenuProgram(int seeds) {
         for (const Bytes& c : choices) Record("lenkpult", body, {"choice " + c, c + key::Enter, mono});
         for (const Bytes& c : refused)
             Record("lenkpult", body, {"refused " + c, c + key::Enter + "5" + key::Up + "3" + key::End, mono});
-        Record("lenkpult", body, {"no programs", "5" + key::Enter + "x" + "1" + key::Enter + " " + "10" + key::Enter, mono,
-                                  [noPrograms] { hl::setProgramFolder(noPrograms->str()); }});
+        Record("lenkpult", body,
+               {"no programs", "5" + key::Enter + "x" + "1" + key::Enter + " " + "10" + key::Enter, mono,
+                [noPrograms] { hl::setProgramFolder(noPrograms->str()); }});
     }
     for (int seed = 1; seed <= seeds; ++seed)
         Record("lenkpult", body,
@@ -368,7 +390,8 @@ void RecordDisplayTest() {
     const auto body = Fresh<monoro::Program, monoro::StartDriver>;
     for (bool mono : {false, true}) Record("monoro", body, {"display", "", mono});
     for (uint16_t word : {0x4031, 0xFFCF})
-        Record("monoro", body, {"equipment " + std::to_string(word), "", false, [word] { hl::setEquipmentWord(word); }});
+        Record("monoro", body,
+               {"equipment " + std::to_string(word), "", false, [word] { hl::setEquipmentWord(word); }});
 }
 
 }  // namespace

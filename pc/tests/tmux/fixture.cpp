@@ -2,10 +2,10 @@
 // keys it reads, then a line in graphics mode until a key ends it. "r" starts the program anew,
 // "b" a program file that cannot run, "p" a printout larger than a pipe holds. With "ask" after
 // the file for its process number it shows a key prompt first.
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "pc.h"
 #include "shared.h"

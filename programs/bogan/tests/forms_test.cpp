@@ -56,16 +56,11 @@ TEST(SegmentForm, BetaAndAlphaCoupled) {
         Bytes alphaText, betaText;
         float BETA;
     } cases[] = {
-        {"3", "60", nullptr, " 15", " 60", 60},
-        {"3", "90", nullptr, " 22.5", " 90", 90},
-        {"3", nullptr, "20", " 20", " 80", 80},
-        {"2", "60", nullptr, " 30", " 60", 60},
-        {"2", nullptr, "25", " 25", " 50", 50},
-        {"12", "176", nullptr, " 8", " 176", 176},
-        {"1", "45", nullptr, " 45", " 45", 45},
-        {"1", nullptr, "30", " 30", " 30", 30},
-        {"1", "45", "30", " 30", " 30", 30},
-        {".5", "40", nullptr, " 40", " 40", 40},
+        {"3", "60", nullptr, " 15", " 60", 60}, {"3", "90", nullptr, " 22.5", " 90", 90},
+        {"3", nullptr, "20", " 20", " 80", 80}, {"2", "60", nullptr, " 30", " 60", 60},
+        {"2", nullptr, "25", " 25", " 50", 50}, {"12", "176", nullptr, " 8", " 176", 176},
+        {"1", "45", nullptr, " 45", " 45", 45}, {"1", nullptr, "30", " 30", " 30", 30},
+        {"1", "45", "30", " 30", " 30", 30},    {".5", "40", nullptr, " 40", " 40", 40},
     };
     for (const auto& c : cases) {
         Bytes k = Times(2, key::Enter) + entry(c.n) + (c.beta ? entry(c.beta) : key::Enter) +
@@ -175,8 +170,8 @@ TEST(SegmentForm, EndThenQuestion) {
 }
 
 TEST(SegmentForm, CorrectionRestartsFromPresets) {
-    FormRun r = runForm(entry("400") + Times(5, key::Enter) + entry("7/89") + key::Enter + entry("2") +
-                        entry("5") + "K");
+    FormRun r =
+        runForm(entry("400") + Times(5, key::Enter) + entry("7/89") + key::Enter + entry("2") + entry("5") + "K");
     auto s = pc::headless::screen();
     EXPECT_EQ(shown(s, RowD), "323...");
     EXPECT_EQ(r.p.Thickness, " 1");
@@ -214,8 +209,8 @@ TEST(SegmentForm, ThicknessBelowTheDiameter) {
     // D 12: a thickness of 15 passes the 20 mm limit but not the diameter
     FormRun r = runForm(entry("12") + Times(5, key::Enter) + Times(2, key::Enter) + entry("15"));
     EXPECT_EQ(pc::headless::screen().cursorRow, 7);
-    r = runForm(entry("12") + Times(5, key::Enter) + Times(2, key::Enter) + entry("15") + entry("9.5") +
-                key::Enter + "H");
+    r = runForm(entry("12") + Times(5, key::Enter) + Times(2, key::Enter) + entry("15") + entry("9.5") + key::Enter +
+                "H");
     EXPECT_EQ(r.state, 0);
     EXPECT_EQ(r.p.Thickness, " 9.5");
 }

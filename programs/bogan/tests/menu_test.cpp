@@ -4,8 +4,8 @@
 
 #include "bogan/bogan.h"
 #include "bogan/tests/keys.h"
-#include "tempfolder.h"
 #include "randomkeys.h"
+#include "tempfolder.h"
 #include "testing.h"
 
 using namespace bogan_test;
@@ -190,5 +190,8 @@ TEST(MainMenu, ExtremeAcceptedInputs) {
 }  // namespace
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<bogan::Program>(); bogan::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<bogan::Program>();
+        bogan::MainMenu(*p);
+    }));
 }

@@ -109,8 +109,18 @@ TEST(MainMenu, RunTimeErrorInTheComputationWithdrawsTheResults) {
 // Tilted halves whose circle reaches left of and above the origin of their coordinates: the view
 // shows both, and the printout prints both, in place of the run-time error on the second half.
 TEST(MainMenu, HalvesPastTheirOriginViewedAndPrintedBoth) {
-    const Fields reaching{.XP = "200", .YP = "200", .ZP = "-200", .A = "302", .B = "202", .D = "1200", .T = "24",
-                          .PHI1 = "40", .PSI1 = "40", .PHI2 = "20", .PSI2 = "-20", .Thickness = "2"};
+    const Fields reaching{.XP = "200",
+                          .YP = "200",
+                          .ZP = "-200",
+                          .A = "302",
+                          .B = "202",
+                          .D = "1200",
+                          .T = "24",
+                          .PHI1 = "40",
+                          .PSI1 = "40",
+                          .PHI2 = "20",
+                          .PSI2 = "-20",
+                          .Thickness = "2"};
     for (bool mono : {false, true}) {
         fugal_1::Program p;
         RunProgram(p, ComputeWith(reaching) + "2" + "WW" + "5" + " ", mono);
@@ -120,7 +130,8 @@ TEST(MainMenu, HalvesPastTheirOriginViewedAndPrintedBoth) {
         std::vector<pc::Bytes> titles;
         for (const hl::Screen& s : hl::waits())
             if (s.mode != 0) titles.push_back(s.text(2, 25, 35));
-        EXPECT_EQ(titles, (std::vector<pc::Bytes>{"Uebergangsabwicklung obere Haelfte ", "Uebergangsabwicklung untere Haelfte"}))
+        EXPECT_EQ(titles, (std::vector<pc::Bytes>{"Uebergangsabwicklung obere Haelfte ",
+                                                  "Uebergangsabwicklung untere Haelfte"}))
             << mono;
         EXPECT_EQ(bitimage::Decode(hl::printer()).pictures.size(), 2u) << mono;
         std::vector<hl::Screen> pages;
@@ -152,7 +163,10 @@ TEST(MainMenu, MissingMenuProgramShowsTheErrorAndStaysUsable) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<fugal_1::Program>(); fugal_1::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<fugal_1::Program>();
+        fugal_1::MainMenu(*p);
+    }));
 }
 
 }  // namespace

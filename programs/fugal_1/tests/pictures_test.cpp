@@ -79,13 +79,15 @@ TEST(ShowDevelopments, OutlineRaysAndCornerNumbers) {
         auto mid = [&](int i, int j) {
             return DotNear(s, (p.ScreenX(h, i) + p.ScreenX(h, j)) / 2, (p.ScreenY(h, i) + p.ScreenY(h, j)) / 2);
         };
-        for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {1, 5}, {4, N}}) EXPECT_TRUE(mid(i, j)) << h << ": " << i << "-" << j;
+        for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {1, 5}, {4, N}})
+            EXPECT_TRUE(mid(i, j)) << h << ": " << i << "-" << j;
         for (int j = 5; j < N; ++j) EXPECT_TRUE(mid(j, j + 1)) << h << ": circle " << j;
         for (int j = 5; j <= q + 5; ++j) EXPECT_TRUE(mid(2, j)) << h << ": ray 2-" << j;
         for (int j = q + 5; j <= N; ++j) EXPECT_TRUE(mid(3, j)) << h << ": ray 3-" << j;
         std::string text;
         for (int r = 3; r <= 22; ++r) text += s.row(r);
-        for (int n = 3 * h - 2; n <= 3 * h + 1; ++n) EXPECT_NE(text.find(pc::numText(float(n))), std::string::npos) << n;
+        for (int n = 3 * h - 2; n <= 3 * h + 1; ++n)
+            EXPECT_NE(text.find(pc::numText(float(n))), std::string::npos) << n;
         EXPECT_EQ(text.find(pc::numText(float(h == 1 ? 5 : 3))), std::string::npos);
     }
 }
@@ -109,8 +111,10 @@ void ExpectWholeInArea(const hl::Screen& s, const fugal_1::Program& p, int h, co
     for (int j = 1; j <= N; ++j) {
         X[j] = a.left + (p.HalfX(h, j) - x0) * a.scaleX;
         Y[j] = a.top + (p.HalfY(h, j) - y0) * a.scaleY;
-        EXPECT_TRUE(X[j] >= a.left - 0.01f && X[j] <= a.left + a.width + 0.01f) << what << ": x of point " << j << " " << X[j];
-        EXPECT_TRUE(Y[j] >= a.top - 0.01f && Y[j] <= a.top + a.height + 0.01f) << what << ": y of point " << j << " " << Y[j];
+        EXPECT_TRUE(X[j] >= a.left - 0.01f && X[j] <= a.left + a.width + 0.01f)
+            << what << ": x of point " << j << " " << X[j];
+        EXPECT_TRUE(Y[j] >= a.top - 0.01f && Y[j] <= a.top + a.height + 0.01f)
+            << what << ": y of point " << j << " " << Y[j];
     }
     const DisplayProfile& d = p.Display;
     auto cell = [&](float x, float y) {
@@ -135,12 +139,14 @@ void ExpectWholeInArea(const hl::Screen& s, const fugal_1::Program& p, int h, co
         const float x = (X[i] + X[j]) / 2, y = (Y[i] + Y[j]) / 2;
         return covered(x, y) || DotNear(s, x, y);
     };
-    for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {1, 5}, {4, N}}) EXPECT_TRUE(drawn(i, j)) << what << ": " << i << "-" << j;
+    for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {1, 5}, {4, N}})
+        EXPECT_TRUE(drawn(i, j)) << what << ": " << i << "-" << j;
     for (int j = 5; j < N; ++j) EXPECT_TRUE(drawn(j, j + 1)) << what << ": circle " << j;
     for (int j = 5; j <= q + 5; ++j) EXPECT_TRUE(drawn(2, j)) << what << ": ray 2-" << j;
     for (int j = q + 5; j <= N; ++j) EXPECT_TRUE(drawn(3, j)) << what << ": ray 3-" << j;
     for (const auto& [at, text] : labels)
-        EXPECT_EQ(s.text(at.first, at.second, static_cast<int>(text.size())), text) << what << ": label at row " << at.first;
+        EXPECT_EQ(s.text(at.first, at.second, static_cast<int>(text.size())), text)
+            << what << ": label at row " << at.first;
 }
 
 // The development keeps only points 1, 4 and 5 off the negative side; a tilted circle reaches
@@ -162,10 +168,12 @@ TEST(Pictures, HalvesPastTheirOriginDrawnWholeFromTheirCorner) {
             for (int16_t h = 1; h <= 2; ++h) {
                 hl::Screen page;
                 const int printError = runErrorOf([&] {
-                    page = bitimage::DrawnPage(static_cast<int>(d.GraphicsMode), [&] { fugal_1::DrawHalfForPrinter(p, h); });
+                    page = bitimage::DrawnPage(static_cast<int>(d.GraphicsMode),
+                                               [&] { fugal_1::DrawHalfForPrinter(p, h); });
                 });
                 EXPECT_EQ(printError, 0) << what << ", print, half " << h;
-                const Area printed{l.PrintLeft, l.PrintTop, d.BoxWidth, d.BoxHeight * 1.6f, l.PrintScaleX, l.PrintScaleY};
+                const Area printed{l.PrintLeft,        l.PrintTop,    d.BoxWidth,
+                                   d.BoxHeight * 1.6f, l.PrintScaleX, l.PrintScaleY};
                 if (!printError) ExpectWholeInArea(page, p, h, printed, what + ", print, half " + std::to_string(h));
             }
         }
@@ -175,8 +183,8 @@ TEST(Pictures, HalvesPastTheirOriginDrawnWholeFromTheirCorner) {
 std::vector<hl::Screen> DrawnHalves(fugal_1::Program& p, int count) {
     std::vector<hl::Screen> pages;
     for (int16_t h = 1; h <= count; ++h)
-        pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode),
-                                            [&] { fugal_1::DrawHalfForPrinter(p, h); }));
+        pages.push_back(
+            bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode), [&] { fugal_1::DrawHalfForPrinter(p, h); }));
     return pages;
 }
 
@@ -191,7 +199,8 @@ TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
         Then(" ", [&] { fugal_1::PrintPictures(p); });
         const pc::Bytes printed = hl::printer();
         EXPECT_EQ(hl::screen().mode, 0);
-        EXPECT_TRUE(bitimage::PrintsPages(printed, DrawnHalves(p, c.pictures))) << c.typed.name << (c.mono ? ", mono" : "");
+        EXPECT_TRUE(bitimage::PrintsPages(printed, DrawnHalves(p, c.pictures)))
+            << c.typed.name << (c.mono ? ", mono" : "");
     }
 }
 
@@ -202,7 +211,8 @@ TEST(PrintPictures, NoteOnlyWithEqualHalvesAndTheSheetOfEach) {
         for (int16_t h = 1; h <= 2; ++h) {
             const hl::Screen page = bitimage::DrawnPage(2, [&] { fugal_1::DrawHalfForPrinter(p, h); });
             EXPECT_EQ(page.text(1, 20, 35), h == 1 ? Title1 + " " : Title2) << t.name;
-            EXPECT_EQ(page.text(23, 12, static_cast<int>(EqualNote.size())), equal ? EqualNote : pc::Bytes(EqualNote.size(), ' '))
+            EXPECT_EQ(page.text(23, 12, static_cast<int>(EqualNote.size())),
+                      equal ? EqualNote : pc::Bytes(EqualNote.size(), ' '))
                 << t.name;
             EXPECT_EQ(page.text(24, 12, 60), "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + p.SheetSize[h] +
                                                  pc::Bytes(11 - p.SheetSize[h].size(), ' '))

@@ -22,7 +22,8 @@ std::vector<pc::Bytes> Printed(const Typed& t) {
 
 int CountStarting(const std::vector<pc::Bytes>& lines, const std::string& utf8) {
     const pc::Bytes start = pc::cp(utf8);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const pc::Bytes& l) { return l.rfind(start, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const pc::Bytes& l) { return l.rfind(start, 0) == 0; }));
 }
 
 TEST(PrintResults, PagesAndHalves) {

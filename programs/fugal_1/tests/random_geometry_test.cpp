@@ -40,7 +40,12 @@ Piece InSpace(const fugal_1::Program& p) {
     const double A = p.Mean.A, B = p.Mean.B, R = p.Mean.D / 2.0, rad = ProgramPi / 180;
     // the turns about y the other way round, as the computation turns them
     const kerbo_5::Turns& t = p.Turn.Degrees;
-    const Vec rect[7] = {{}, {0, 0, B / 2}, {0, A / 2, B / 2}, {0, A / 2, -B / 2}, {0, 0, -B / 2}, {0, -A / 2, -B / 2},
+    const Vec rect[7] = {{},
+                         {0, 0, B / 2},
+                         {0, A / 2, B / 2},
+                         {0, A / 2, -B / 2},
+                         {0, 0, -B / 2},
+                         {0, -A / 2, -B / 2},
                          {0, -A / 2, B / 2}};
     Piece s;
     for (int r = 1; r <= 6; ++r) s.rect[r] = Turned(rect[r], -t.PHI1 * rad, t.PSI1 * rad);
@@ -188,7 +193,7 @@ struct Kind {
 };
 
 Typed Random(const Kind& k, std::mt19937& rng) {
-    auto between = [&](const double (&r)[2]) {  // spread evenly over the scale
+    auto between = [&](const double(&r)[2]) {  // spread evenly over the scale
         return std::exp(std::uniform_real_distribution<double>(std::log(r[0]), std::log(r[1]))(rng));
     };
     auto plusMinus = [&](double m) { return std::uniform_real_distribution<double>(-m, m)(rng); };

@@ -111,8 +111,8 @@ TEST(ShowResults, SectionsBreakAfterRowTwenty) {
     const hl::Screen& bends1 = At(first + 5);
     EXPECT_TRUE(Shows(bends1, 5, 23, "* Kantungswinkel an den einzelnen *"));
     EXPECT_TRUE(Shows(bends1, 6, 16, "* Biegelinien des Übergangs auf der Oberen Hälfte *"));
-    EXPECT_EQ(RayLabels(bends1, 9, 20, 41), (std::vector<std::string>{"2/A", "2/B", "2/C", "2/D", "2/E", "2/F", "2/G",
-                                                                       "", "", "3/G", "3/H", "3/I"}));
+    EXPECT_EQ(RayLabels(bends1, 9, 20, 41),
+              (std::vector<std::string>{"2/A", "2/B", "2/C", "2/D", "2/E", "2/F", "2/G", "", "", "3/G", "3/H", "3/I"}));
     const hl::Screen& bends2 = At(first + 6);
     EXPECT_EQ(RayLabels(bends2, 9, 13, 41), (std::vector<std::string>{"3/J", "3/K", "3/L", "3/M", ""}));
 }
@@ -158,10 +158,26 @@ TEST(ShowResults, SectionsGoOnAndBack) {
         std::vector<std::pair<std::string, int>> headings;  // heading and half at each key
     } cases[] = {
         {"WW WWZZ H",
-         {{Input, 0}, {Coords, 1}, {Edges, 1}, {Edges, 1}, {Bends, 1}, {Coords, 2}, {Bends, 1}, {Edges, 1}, {Edges, 1}}},
+         {{Input, 0},
+          {Coords, 1},
+          {Edges, 1},
+          {Edges, 1},
+          {Bends, 1},
+          {Coords, 2},
+          {Bends, 1},
+          {Edges, 1},
+          {Edges, 1}}},
         {"WZH", {{Input, 0}, {Coords, 1}, {Input, 0}}},
         {"ww wwW wW",
-         {{Input, 0}, {Coords, 1}, {Edges, 1}, {Edges, 1}, {Bends, 1}, {Coords, 2}, {Edges, 2}, {Edges, 2}, {Bends, 2}}},
+         {{Input, 0},
+          {Coords, 1},
+          {Edges, 1},
+          {Edges, 1},
+          {Bends, 1},
+          {Coords, 2},
+          {Edges, 2},
+          {Edges, 2},
+          {Bends, 2}}},
     };
     for (const Case& c : cases) {
         fugal_1::Program p = Computed(Coarse);

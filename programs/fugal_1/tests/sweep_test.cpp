@@ -52,8 +52,8 @@ void ComputeOne(const Typed& t, Outcome& out) {
     ++out.finite;
     const std::string bad = FirstNonFinite(p);
     EXPECT_EQ(bad, "") << "XP " << t.XP << " YP " << t.YP << " ZP " << t.ZP << " A " << t.A << " B " << t.B << " D "
-                       << t.D << " T " << t.T << " angles " << t.PHI1 << " " << t.PSI1 << " " << t.PHI2 << " "
-                       << t.PSI2 << " s " << t.Thickness;
+                       << t.D << " T " << t.T << " angles " << t.PHI1 << " " << t.PSI1 << " " << t.PHI2 << " " << t.PSI2
+                       << " s " << t.Thickness;
 }
 
 // The corners of what the fields take: six places each, the thickness up to 20, a division of
@@ -77,9 +77,9 @@ TEST(Sweep, FormLimitsGiveFiniteResultsOrARunError) {
                                         for (float psi2 : angles) {
                                             Typed typed{"", xp, yp, zp, size, size, size, t, phi1, psi1, phi2, psi2, s};
                                             ComputeOne(typed, out);
-                                            ComputeOne(Typed{"", xp, yp, zp, size, 999999, s + 0.001f, t, phi1, psi1, phi2,
-                                                      psi2, s},
-                                                out);
+                                            ComputeOne(Typed{"", xp, yp, zp, size, 999999, s + 0.001f, t, phi1, psi1,
+                                                             phi2, psi2, s},
+                                                       out);
                                         }
     EXPECT_GT(out.finite, 0);
     std::cout << out.finite << " finite, " << out.errors << " run-time errors\n";
@@ -91,8 +91,8 @@ TEST(Sweep, RandomTiltedPiecesAllCompute) {
     std::uniform_real_distribution<float> size(100, 1500), offset(-300, 300), reach(200, 1500), tilt(-40, 40);
     for (int n = 0; n < 2500; ++n) {
         const int16_t T = static_cast<int16_t>(8 + 4 * (n % 11));
-        const Typed t{"", reach(rng), offset(rng), offset(rng), size(rng), size(rng), size(rng), T,
-                      tilt(rng), tilt(rng), tilt(rng), tilt(rng)};
+        const Typed t{"",        reach(rng), offset(rng), offset(rng), size(rng), size(rng),
+                      size(rng), T,          tilt(rng),   tilt(rng),   tilt(rng), tilt(rng)};
         fugal_1::Program p = Entered(t);
         fugal_1::AllocateResults(p);
         try {

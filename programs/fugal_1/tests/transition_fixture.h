@@ -11,8 +11,8 @@
 
 #include "fugal_1/fugal_1.h"
 #include "headless.h"
-#include "testing.h"
 #include "kerbo_2/tests/cut_fixture.h"
+#include "testing.h"
 
 namespace transition_test {
 
@@ -75,7 +75,9 @@ inline fugal_1::Program Computed(const Typed& t, bool mono = false) {
 
 using Vec = std::array<double, 3>;
 
-inline Vec Rect(const fugal_1::Program& p, int r) { return {p.RectPoints[r][0], p.RectPoints[r][1], p.RectPoints[r][2]}; }
+inline Vec Rect(const fugal_1::Program& p, int r) {
+    return {p.RectPoints[r][0], p.RectPoints[r][1], p.RectPoints[r][2]};
+}
 inline Vec Circle(const fugal_1::Program& p, int i) {
     return {p.CirclePoints.x(i), p.CirclePoints.y(i), p.CirclePoints.z(i)};
 }

@@ -289,11 +289,12 @@ TEST(ComputeDevelopment, EachHalfOnItsSheetAndBothInTheDrawingArea) {
                 EXPECT_NEAR(minY, 0, 1e-3);
                 EXPECT_EQ(h == 1 ? p.Sheet1 : p.Sheet2,
                           pc::numText(pc::cint(maxX)) + "*" + pc::numText(pc::cint(maxY)));
-                widest = std::max(widest, (maxX) * p.SX);
-                highest = std::max(highest, (maxY) * p.SY);
+                widest = std::max(widest, (maxX)*p.SX);
+                highest = std::max(highest, (maxY)*p.SY);
             }
             // the larger half fills the area in one direction
-            EXPECT_TRUE(std::fabs(widest - p.Display.BoxWidth) < 0.01 || std::fabs(highest - p.Display.BoxHeight) < 0.01)
+            EXPECT_TRUE(std::fabs(widest - p.Display.BoxWidth) < 0.01 ||
+                        std::fabs(highest - p.Display.BoxHeight) < 0.01)
                 << Describe(in);
         }
     }
@@ -341,8 +342,17 @@ TEST(ComputeDevelopment, RandomHalvesOnTheirSheets) {
     auto offset = [&] { return random() % 3 == 0 ? 0.0f : between(-800, 800); };
     int halves = 0, smaller = 0;
     for (int i = 0; i < 300; ++i) {
-        Input in{between(1, 2500), offset(), offset(), between(50, 2000), between(50, 2000), between(50, 2000),
-                 between(50, 2000), turn(), turn(), turn(), turn()};
+        Input in{between(1, 2500),
+                 offset(),
+                 offset(),
+                 between(50, 2000),
+                 between(50, 2000),
+                 between(50, 2000),
+                 between(50, 2000),
+                 turn(),
+                 turn(),
+                 turn(),
+                 turn()};
         Program p;
         Compute(p, in);
         for (int h = 1; h <= 2; ++h) {

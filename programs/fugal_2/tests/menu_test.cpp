@@ -266,5 +266,8 @@ TEST(Form, AThicknessThatLeavesNoSideIsRefused) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<fugal_2::Program>(); fugal_2::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<fugal_2::Program>();
+        fugal_2::MainMenu(*p);
+    }));
 }

@@ -29,7 +29,8 @@ void ExpectLabels(const hl::Screen& s, const DisplayProfile& d, const PlanePoint
 
 // The dot in the middle of the line from outline point i to j is drawn.
 bool LineDrawn(const hl::Screen& s, const PlanePoints& S, int i, int j) {
-    const int x = static_cast<int>(std::lround((S.x(i) + S.x(j)) / 2)), y = static_cast<int>(std::lround((S.y(i) + S.y(j)) / 2));
+    const int x = static_cast<int>(std::lround((S.x(i) + S.x(j)) / 2)),
+              y = static_cast<int>(std::lround((S.y(i) + S.y(j)) / 2));
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (s.dot(x + dx, y + dy)) return true;
@@ -76,7 +77,9 @@ TEST(PrintPictures, OneHalfWithTheNoteForEqualHalves) {
     const struct Case {
         Input in;
         int pictures;
-    } cases[] = {{Input{}, 2}, {EqualInput, 1}, {{600, 0, 0, 725, 411, 400, 400, 0, 5, 0, 0}, 2},
+    } cases[] = {{Input{}, 2},
+                 {EqualInput, 1},
+                 {{600, 0, 0, 725, 411, 400, 400, 0, 5, 0, 0}, 2},
                  {{600, 0, 0, 725, 411, 400, 400, 30, 0, -30, 0}, 2}};
     for (const Case& c : cases) {
         fugal_2::Program p = Computed(c.in);
@@ -94,7 +97,8 @@ TEST(PrintPictures, OneHalfWithTheNoteForEqualHalves) {
             EXPECT_TRUE(Shows(page, 1, 20, "  Uebergangsabwicklung " + std::to_string(h) + ". Haelfte"));
             EXPECT_EQ(page.text(23, 12, 45),
                       c.pictures == 1 ? Bytes("Abwicklung 1. Haelfte = Abwicklung 2. Haelfte") : Bytes(45, ' '));
-            const Bytes sheet = "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + (h == 1 ? p.Sheet1 : p.Sheet2) + " ";
+            const Bytes sheet =
+                "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + (h == 1 ? p.Sheet1 : p.Sheet2) + " ";
             EXPECT_EQ(page.text(24, 12, static_cast<int>(sheet.size())), sheet);
             ExpectLabels(page, p.Display, h == 1 ? p.PrintOutline1 : p.PrintOutline2, h);
         }
@@ -124,7 +128,10 @@ TEST(PrintPictures, ThePrintLayoutFollowsTheLatestComputation) {
         fugal_2::ComputeDevelopment(p);
     });
     ASSERT_NE(p.SX, firstScale);
-    hl::run([&] { pc::screenMode(2); fugal_2::DrawHalfForPrinter(p, 1); });
+    hl::run([&] {
+        pc::screenMode(2);
+        fugal_2::DrawHalfForPrinter(p, 1);
+    });
     float widest = 0;
     for (int i = 0; i <= 8; ++i) widest = std::max(widest, p.PrintOutline1.x(i) - std::floor(p.Display.BoxLeft / 2));
     float sheet = 0;

@@ -113,8 +113,8 @@ TEST(ResultScreens, HalfPagesNameTheirPointsAndLengths) {
     EXPECT_TRUE(Shows(l1, 7, 22, std::string(39, '=')));
     const char* edges1[] = {"Kante   0/1 :   363 mm", "Kante   1/2 :   411 mm", "Kante   2/3 :   363 mm",
                             "Kante   A/B :   200 mm", "Kante   B/C :   400 mm", "Kante   C/D :   200 mm"};
-    const char* edges2[] = {"Kante   3/4 :", "Kante   4/5 :", "Kante   5/6 :",
-                            "Kante   D/E :", "Kante   E/F :", "Kante   F/G :"};
+    const char* edges2[] = {
+        "Kante   3/4 :", "Kante   4/5 :", "Kante   5/6 :", "Kante   D/E :", "Kante   E/F :", "Kante   F/G :"};
     for (int k = 0; k < 6; ++k) {
         EXPECT_TRUE(Shows(l1, 8 + k, 30, edges1[k]));
         EXPECT_TRUE(Shows(l2, 8 + k, 30, edges2[k]));

@@ -54,8 +54,8 @@ TEST(Sweep, EveryAcceptedInputEndsInFiniteResultsOrARunTimeError) {
     int computed = 0;
     std::map<int, int> byNumber;
     for (int round = 0; round < 20000; ++round) {
-        const Input in{pick(xp), pick(yz), pick(yz), pick(a1), pick(b), pick(a2), pick(b),
-                       pick(turn), pick(turn), pick(turn), pick(turn)};
+        const Input in{pick(xp), pick(yz),   pick(yz),   pick(a1),   pick(b),   pick(a2),
+                       pick(b),  pick(turn), pick(turn), pick(turn), pick(turn)};
         Program p;
         bool failed = false;
         try {
@@ -88,5 +88,6 @@ TEST(Sweep, EveryAcceptedInputEndsInFiniteResultsOrARunTimeError) {
     // a good part is developed; the others end in an overflow (a sheet beyond the 16-bit size text)
     // or a division by zero (an edge lost beside a coordinate a million times longer)
     EXPECT_GT(computed, 2000);
-    for (auto [number, count] : byNumber) EXPECT_TRUE(number == pc::ErrOverflow || number == pc::ErrDivisionByZero) << number;
+    for (auto [number, count] : byNumber)
+        EXPECT_TRUE(number == pc::ErrOverflow || number == pc::ErrDivisionByZero) << number;
 }

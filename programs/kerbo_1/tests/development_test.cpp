@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "headless.h"
-#include "kerbo_1/tests/fixture.h"
 #include "kerbo_1/kerbo_1.h"
+#include "kerbo_1/tests/fixture.h"
 
 namespace hl = pc::headless;
 using kerbo_1::Program;

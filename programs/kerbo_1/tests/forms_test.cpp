@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "kerbo_1/tests/fixture.h"
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
+#include "kerbo_1/tests/fixture.h"
 
 namespace key = pc::key;
 using namespace kerbo_1_test;
@@ -70,10 +70,8 @@ TEST(SystemData, ChecksShowTheirMessagesAndKeepTheField) {
         RunProgram(p, "1" + c.keys + key::Right);
         const auto& s = WaitAt(0);  // the key after the refused entry
         const Bytes shown = s.text(c.row, c.col, 80 - c.col);  // up to the frame
-        if (c.message.empty())
-            EXPECT_EQ(shown, Bytes(static_cast<size_t>(80 - c.col), ' ')) << c.what;
-        else
-            EXPECT_EQ(shown.substr(0, c.message.size()), c.message) << c.what;
+        if (c.message.empty()) EXPECT_EQ(shown, Bytes(static_cast<size_t>(80 - c.col), ' ')) << c.what;
+        else EXPECT_EQ(shown.substr(0, c.message.size()), c.message) << c.what;
         EXPECT_EQ(s.cursorRow, c.row) << c.what;
         EXPECT_LT(s.cursorCol, 48) << c.what;
     }

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "kerbo_1/tests/fixture.h"
 #include "headless.h"
-#include "kerbo_1/kerbo_1.h"
 #include "kerbo_1/ground/programbody.h"
-#include "tempfolder.h"
+#include "kerbo_1/kerbo_1.h"
+#include "kerbo_1/tests/fixture.h"
 #include "randomkeys.h"
+#include "tempfolder.h"
 #include "testing.h"
 
 namespace key = pc::key;
@@ -32,7 +32,6 @@ void ExpectMenu(const hl::Screen& s) {
     EXPECT_EQ(s.text(18, 20, 41), " " + Bytes(39, '_') + " ");
     EXPECT_EQ(s.text(20, 22, 32), pc::cp("Bitte wählen Sie (1/2/3/4/5/6) :"));
 }
-
 
 }  // namespace
 
@@ -176,5 +175,8 @@ TEST(Menu, RunErrorDisplayShowsTheNumber) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_1::Program>(); kerbo_1::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<kerbo_1::Program>();
+        kerbo_1::MainMenu(*p);
+    }));
 }

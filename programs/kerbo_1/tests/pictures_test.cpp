@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "kerbo_1/tests/fixture.h"
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
+#include "kerbo_1/tests/fixture.h"
 
 namespace hl = pc::headless;
 using kerbo_1_test::Presets;
@@ -62,10 +62,8 @@ TEST(Picture, NumberStepFollowsTheDivisionCount) {
             const pc::Bytes label = pc::numItem(static_cast<float>(i));
             const bool labelled = s.text(row, col, static_cast<int>(label.size())) == label;
             // at T 96 the next label overwrites all but the first digit
-            if (i % c.step == 0)
-                EXPECT_EQ(s.at(row, col + 1), label[1]) << "T " << c.T << " point " << i;
-            else
-                EXPECT_FALSE(labelled) << "T " << c.T << " point " << i;
+            if (i % c.step == 0) EXPECT_EQ(s.at(row, col + 1), label[1]) << "T " << c.T << " point " << i;
+            else EXPECT_FALSE(labelled) << "T " << c.T << " point " << i;
         }
     }
 }

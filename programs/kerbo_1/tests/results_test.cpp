@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "kerbo_1/tests/fixture.h"
 #include "bitimage.h"
 #include "headless.h"
 #include "kerbo_1/kerbo_1.h"
+#include "kerbo_1/tests/fixture.h"
 #include "tempfolder.h"
 
 namespace key = pc::key;
@@ -36,7 +36,8 @@ TEST(Results, ValuePageShowsTheOutsideDimensions) {
         "Abwicklungslänge       U2 :    939 mm ", "Teilungslänge          TL :   39.1 mm ",
         "Maß                    A  :    321 mm ",
     };
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(s.text(5 + k, 19, static_cast<int>(pc::cp(rows[k]).size())), pc::cp(rows[k])) << k;
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(s.text(5 + k, 19, static_cast<int>(pc::cp(rows[k]).size())), pc::cp(rows[k])) << k;
     EXPECT_EQ(s.text(15, 19, 31), "Material        :              ");
     EXPECT_EQ(s.text(16, 19, 26), "Blechdicke      :  1   mm ");
     EXPECT_EQ(s.text(17, 19, 23), pc::cp("Stückzahl       :  1   "));
@@ -59,8 +60,8 @@ TEST(Results, CoordinatePagesBreakAfterRow20) {
         EXPECT_EQ(s.text(4, 27, 25), "*** Stutzenabwicklung ***");
         EXPECT_EQ(s.text(6, 20, 38), "  X-Koordinaten         Y-Koordinaten ");
         EXPECT_EQ(s.text(7, 20, 39), " ======================================");
-        const Bytes last = pc::usingText("X (##) = ##### mm      Y (##) = ##### mm",
-                                         {double(n), p.X[n], double(n), p.Y2[n]});
+        const Bytes last =
+            pc::usingText("X (##) = ##### mm      Y (##) = ##### mm", {double(n), p.X[n], double(n), p.Y2[n]});
         EXPECT_EQ(s.text(c.lastRow, 20, 40), last) << c.T;
         EXPECT_EQ(s.text(c.lastRow + 1, 20, 40), Bytes(40, ' ')) << c.T;
         // every page but the last ends with its key prompt after 13 points
@@ -192,10 +193,8 @@ TEST(Results, MonochromePicture) {
         const int row = static_cast<int>((p.Ys[i] + 18) / 13.5f);
         const int col = static_cast<int>((p.Xs[i] + 2) / 9);
         const Bytes label = pc::numItem(static_cast<float>(i));
-        if (i % 2 == 0)
-            EXPECT_EQ(pic.at(row, col + 1), label[1]) << i;
-        else
-            EXPECT_NE(pic.text(row, col, 3), label) << i;
+        if (i % 2 == 0) EXPECT_EQ(pic.at(row, col + 1), label[1]) << i;
+        else EXPECT_NE(pic.text(row, col, 3), label) << i;
     }
     EXPECT_EQ(pic.text(23, 12, 58), "Fuer den Zuschnitt notwendige Blechtafelgroesse : 939* 400");
 }

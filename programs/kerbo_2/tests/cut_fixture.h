@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "kerbo_2/development.h"
 #include "headless.h"
+#include "kerbo_2/development.h"
 #include "testing.h"
 
 namespace cut_test {
@@ -75,7 +75,8 @@ inline void ExpectNoDevelopmentThenRefusals(const MenuCheck& ExpectMenu) {
 
 // The message beside a form field (row, column), blank to at least 20 places; an empty one is
 // no message at all.
-inline void ExpectFieldMessage(const hl::Screen& s, int row, int col, const pc::Bytes& message, const std::string& What) {
+inline void ExpectFieldMessage(const hl::Screen& s, int row, int col, const pc::Bytes& message,
+                               const std::string& What) {
     const int n = static_cast<int>(std::max<size_t>(message.size(), 20));
     EXPECT_EQ(s.text(row, col, n), message + pc::Bytes(n - message.size(), ' ')) << What;
 }

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <vector>
 
-#include "kerbo_2/tests/cut_fixture.h"
-#include "kerbo_2/development.h"
-#include "kerbo_2/tests/sheet_check.h"
 #include "headless.h"
+#include "kerbo_2/development.h"
+#include "kerbo_2/tests/cut_fixture.h"
+#include "kerbo_2/tests/sheet_check.h"
 
 using namespace kerbo_2;
 namespace hl = pc::headless;
@@ -147,6 +147,7 @@ TEST(Development, PresetsGiveFortyEightFinePointsAndTwentyFourDivisions) {
 }
 
 TEST(Development, FinePointCountIsAMultipleOfTheDivisions) {
+    // clang-format off: a case a row
     struct Case {
         float DZ, BETA;
         int16_t T, n;
@@ -159,6 +160,7 @@ TEST(Development, FinePointCountIsAMultipleOfTheDivisions) {
         {66, 0, 8, 16},
         {222, -2, 12, 36},     // the small end is the larger circle (narrowing, its apex beyond the pipe)
     };
+    // clang-format on
     for (const auto& c : cases) {
         Branch b;
         b.D1 = 3000, b.LS = 3000, b.DZ = c.DZ, b.BETA = c.BETA, b.T = c.T, b.ALPHA = 90, b.Thickness = 0;
@@ -275,8 +277,10 @@ TEST(Development, ListedLengthsAreThoseOfTheDevelopment) {
     Outcome u = Compute({});
     const Development& r = u.r;
     for (int k = 0; k < u.T; ++k) {
-        EXPECT_FLOAT_EQ(r.ChordLen(k), Dist2(r.CutPoints.x(k), r.CutPoints.y(k), r.CutPoints.x(k + 1), r.CutPoints.y(k + 1)));
-        EXPECT_FLOAT_EQ(r.Ray(2 * k + 1), Dist2(r.CutPoints.x(k), r.CutPoints.y(k), r.RimPoints.x(k + 1), r.RimPoints.y(k + 1)));
+        EXPECT_FLOAT_EQ(r.ChordLen(k),
+                        Dist2(r.CutPoints.x(k), r.CutPoints.y(k), r.CutPoints.x(k + 1), r.CutPoints.y(k + 1)));
+        EXPECT_FLOAT_EQ(r.Ray(2 * k + 1),
+                        Dist2(r.CutPoints.x(k), r.CutPoints.y(k), r.RimPoints.x(k + 1), r.RimPoints.y(k + 1)));
     }
     for (int k = 0; k <= u.T; ++k)
         EXPECT_FLOAT_EQ(r.Ray(2 * k), Dist2(r.CutPoints.x(k), r.CutPoints.y(k), r.RimPoints.x(k), r.RimPoints.y(k)));
@@ -288,7 +292,10 @@ TEST(Development, MirroredInclinationGivesTheMirroredDevelopment) {
     // -alpha is the mirror image of +alpha in x with the circle run the other way round, so its
     // division i is division T - i of +alpha
     const Branch cases[] = {
-        {}, {410, 222, 500, 30, 5, 60, 2, 24}, {410, 222, 500, -50, 5, 120, 2, 48}, {1000, 300, 520, 0, 45, 90, 2, 28},
+        {},
+        {410, 222, 500, 30, 5, 60, 2, 24},
+        {410, 222, 500, -50, 5, 120, 2, 48},
+        {1000, 300, 520, 0, 45, 90, 2, 28},
     };
     for (const Branch& c : cases) {
         Outcome plus = Compute(c);
@@ -298,7 +305,8 @@ TEST(Development, MirroredInclinationGivesTheMirroredDevelopment) {
         ASSERT_TRUE(!plus.failed && !plus.waited && plus.error == 0);
         ASSERT_TRUE(!minus.failed && !minus.waited && minus.error == 0) << c.ALPHA;
         const int T = plus.T;
-        for (int i = 0; i <= T; ++i) EXPECT_NEAR(minus.r.Ray(2 * i), plus.r.Ray(2 * (T - i)), 0.05) << c.ALPHA << " " << i;
+        for (int i = 0; i <= T; ++i)
+            EXPECT_NEAR(minus.r.Ray(2 * i), plus.r.Ray(2 * (T - i)), 0.05) << c.ALPHA << " " << i;
         for (int i = 0; i < T; ++i) EXPECT_NEAR(minus.r.ChordLen(i), plus.r.ChordLen(T - 1 - i), 0.05) << i;
         EXPECT_NEAR(minus.r.Area1, plus.r.Area2, plus.r.Area2 * 1e-4);
         EXPECT_NEAR(minus.r.Area2, plus.r.Area1, plus.r.Area1 * 1e-4);
@@ -446,8 +454,8 @@ TEST(Development, AcceptedInputsNeverGiveInfinityOrNotANumber) {
                                 for (int k = 0; k < T; ++k) ok = ok && finite(r.ChordLen(k));
                                 for (int k = 0; k <= r.OutlineLast; ++k)
                                     ok = ok && finite(r.Outline1.x(k)) && finite(r.Outline1.y(k)) &&
-                                         finite(r.Outline2.x(k)) && finite(r.Outline2.y(k)) &&
-                                         finite(r.Screen1.x(k)) && finite(r.Screen2.y(k));
+                                         finite(r.Outline2.x(k)) && finite(r.Outline2.y(k)) && finite(r.Screen1.x(k)) &&
+                                         finite(r.Screen2.y(k));
                                 EXPECT_TRUE(ok) << D1 << " " << DZ << " " << ALPHA << " " << BETA << " " << vsPart
                                                 << " " << LS << " " << T;
                                 // and a plain pattern, not one that crosses itself
@@ -480,7 +488,8 @@ TEST(Development, HalfSheetsAreNearTheirBestTurn) {
                 for (int k = 0; k <= u.r.OutlineLast; ++k) {
                     const double x = o.x(k) * std::cos(t) + o.y(k) * std::sin(t);
                     const double y = -o.x(k) * std::sin(t) + o.y(k) * std::cos(t);
-                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+                    maxY = std::max(maxY, y);
                 }
                 least = std::min(least, (maxX - minX) * (maxY - minY));
             }
@@ -501,8 +510,8 @@ TEST(Development, EveryDevelopedPointOnASheetNoLargerThanTheRuleTurnGives) {
         Outcome u = Compute(b);
         ASSERT_FALSE(u.failed || u.waited || u.error != 0) << b.D1 << " " << b.DZ << " " << b.ALPHA;
         for (int h = 1; h <= 2; ++h)
-            EXPECT_EQ(sheet_check::HalfOnSheet(u.r, h).fault, "") << b.D1 << " " << b.DZ << " " << b.ALPHA << " " << b.T
-                                                                    << ", half " << h;
+            EXPECT_EQ(sheet_check::HalfOnSheet(u.r, h).fault, "")
+                << b.D1 << " " << b.DZ << " " << b.ALPHA << " " << b.T << ", half " << h;
     }
 }
 

@@ -1,8 +1,8 @@
 // Running the round/conical cut on the headless machine.
 #pragma once
 
-#include "kerbo_2/tests/cut_fixture.h"
 #include "kerbo_2/kerbo_2.h"
+#include "kerbo_2/tests/cut_fixture.h"
 
 namespace kerbo_2_test {
 

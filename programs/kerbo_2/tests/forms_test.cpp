@@ -29,8 +29,8 @@ TEST(SystemForm, PresetsAndLabels) {
         int row;
         const char* text;
     } lines[] = {
-        {5, "Durchmesser (außen)    D1 : 410...  mm"}, {6, "Durchmesser (außen)    DZ : 222...  mm"},
-        {7, "Stutzenlänge           LS : 500...  mm"}, {8, "Versatz                VS : 0.....  mm"},
+        {5, "Durchmesser (außen)    D1 : 410...  mm"},    {6, "Durchmesser (außen)    DZ : 222...  mm"},
+        {7, "Stutzenlänge           LS : 500...  mm"},    {8, "Versatz                VS : 0.....  mm"},
         {10, "Kegelwinkel            ß  : 10....  Grad"}, {11, "Neigungswinkel         α  : 80....  Grad"},
         {12, "Teilung  (8,12,..,96)  T  : 24"},
     };
@@ -173,7 +173,7 @@ TEST(OrderForm, LabelsAndThicknessChecks) {
         Bytes dz, thickness;
         bool accepted;
     } cases[] = {
-        {"above 20", "222", "25", false}, {"zero", "222", "0", false},     {"20", "222", "20", true},
+        {"above 20", "222", "25", false},      {"zero", "222", "0", false},    {"20", "222", "20", true},
         {"as large as DZ", "15", "15", false}, {"below DZ", "15", "14", true}, {"a fraction", "222", ".5", true},
     };
     for (const auto& c : cases) {

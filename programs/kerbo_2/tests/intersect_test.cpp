@@ -10,6 +10,7 @@ using namespace kerbo_2;
 namespace hl = pc::headless;
 
 TEST(SolveQuadratic, Cases) {
+    // clang-format off: a case a row
     struct Case {
         float a, b, c, count, x1, x2;
     } cases[] = {
@@ -23,6 +24,7 @@ TEST(SolveQuadratic, Cases) {
         {2, 0, 8, -2, 0, 2},
         {-2, 0, -8, -2, 0, -2},  // the imaginary part carries the sign of a
     };
+    // clang-format on
     for (const auto& c : cases) {
         float n = 9, x1 = 9, x2 = 9;
         SolveQuadratic(c.a, c.b, c.c, n, x1, x2);
@@ -38,11 +40,7 @@ TEST(SolveQuadratic, BothRootsAccurateWhenOneIsFarLarger) {
     struct Case {
         float a, b, c;
     } cases[] = {
-        {1e-4f, -2, 1},
-        {-1e-4f, 2, -1},
-        {1e-4f, 2, 1},
-        {-2.3e-4f, -61.7f, 5120},
-        {1.5e-4f, 488.2f, -731.9f},
+        {1e-4f, -2, 1}, {-1e-4f, 2, -1}, {1e-4f, 2, 1}, {-2.3e-4f, -61.7f, 5120}, {1.5e-4f, 488.2f, -731.9f},
     };
     for (const auto& c : cases) {
         float n = 9, x1 = 9, x2 = 9;
@@ -141,10 +139,8 @@ TEST(IntersectMainBody, SkewLineCutLiesOnTheLineAndTheBody) {
     struct Case {
         float P[3], Q[3];
     } cases[] = {
-        {{300, 5000, 50}, {200, 5000, 40}},
-        {{-300, 5000, 50}, {-200, 5000, 40}},
-        {{250, 5400, -30}, {150, 5350, -5}},
-        {{-250, 4400, -30}, {-150, 4450, -5}},
+        {{300, 5000, 50}, {200, 5000, 40}},  {{-300, 5000, 50}, {-200, 5000, 40}},
+        {{250, 5400, -30}, {150, 5350, -5}}, {{-250, 4400, -30}, {-150, 4450, -5}},
         {{40, 5000, 300}, {45, 5050, 200}},
     };
     for (const auto& c : cases) {

@@ -117,7 +117,8 @@ TEST(Menu, NegativeInclinationGivesTheMirroredCut) {
     RunProgram(down, "1" + Times(5, Enter) + Home + "-80" + Enter + Enter + Times(4, Enter) + "H");
     ASSERT_EQ(down.ResultsReady, "99");
     EXPECT_LT(down.Xc, 0);
-    for (int k = 0; k <= 48; ++k) EXPECT_NEAR(down.Results.Ray(k), up.Results.Ray(k % 2 == 0 ? 48 - k : k), k % 2 == 0 ? 0.05 : 1e9);
+    for (int k = 0; k <= 48; ++k)
+        EXPECT_NEAR(down.Results.Ray(k), up.Results.Ray(k % 2 == 0 ? 48 - k : k), k % 2 == 0 ? 0.05 : 1e9);
     EXPECT_NEAR(down.Results.Area1, up.Results.Area2, up.Results.Area2 * 1e-4);
 }
 
@@ -148,7 +149,10 @@ TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_2::Program>(); kerbo_2::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<kerbo_2::Program>();
+        kerbo_2::MainMenu(*p);
+    }));
 }
 
 // The computation of choice 1 of every program developed in two halves, around a stand-in

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "bitimage.h"
-#include "screennumbers.h"
 #include "kerbo_2/halfview.h"
 #include "kerbo_2/tests/fixture.h"
+#include "screennumbers.h"
 
 using namespace kerbo_2_test;
 using pc::Bytes;
@@ -57,7 +57,8 @@ TEST(Viewer, HalfPictureLinesAxesAndLabels) {
         for (int i = 0; i <= M; ++i)
             EXPECT_TRUE(DotNear(s, (S.x(i) + S.x(N - 1 - i)) / 2, (S.y(i) + S.y(N - 1 - i)) / 2)) << "generator " << i;
         for (int i = 0; i < M; ++i)
-            EXPECT_TRUE(DotNear(s, (S.x(N - 1 - i) + S.x(i + 1)) / 2, (S.y(N - 1 - i) + S.y(i + 1)) / 2)) << "diagonal " << i;
+            EXPECT_TRUE(DotNear(s, (S.x(N - 1 - i) + S.x(i + 1)) / 2, (S.y(N - 1 - i) + S.y(i + 1)) / 2))
+                << "diagonal " << i;
         // the axes from the corner of the drawing area, with their letters (the numbers of the
         // rim stand in the text row of the x axis and cover parts of it)
         for (int x = 95 + 450; x <= 95 + 450 + 25; x += 5) EXPECT_TRUE(s.dot(x, 40)) << x;
@@ -226,7 +227,8 @@ TEST(Labels, CellOffTheScreenLeftOut) {
         InitDisplay(d);
         hl::Screen s;
         const int error = runErrorOf([&] {
-            s = bitimage::DrawnPage(static_cast<int>(d.GraphicsMode), [&] { kerbo_2::PrintLabel(d, c.x - 2, c.y - 3, 2, 3, "Q"); });
+            s = bitimage::DrawnPage(static_cast<int>(d.GraphicsMode),
+                                    [&] { kerbo_2::PrintLabel(d, c.x - 2, c.y - 3, 2, 3, "Q"); });
         });
         const std::string what = std::to_string(c.x) + ", " + std::to_string(c.y) + (c.mono ? ", mono" : "");
         EXPECT_EQ(error, 0) << what;

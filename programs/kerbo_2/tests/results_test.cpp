@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kerbo_2/tests/fixture.h"
 #include "kerbo_2/segment_header.h"
+#include "kerbo_2/tests/fixture.h"
 
 using namespace kerbo_2_test;
 using pc::Bytes;
@@ -34,7 +34,6 @@ std::vector<Seen> Walk(kerbo_2::Program& p, const Bytes& keys) {
 
 bool operator==(const Seen& a, const Seen& b) { return a.page == b.page && a.half == b.half && a.full == b.full; }
 
-
 }  // namespace
 
 TEST(SegmentHeader, HalfNumberBetweenTheStars) {
@@ -52,9 +51,9 @@ TEST(SegmentHeader, HalfNumberBetweenTheStars) {
 TEST(ResultScreens, PagesOfTwelveLines) {
     kerbo_2::Program p = Computed();
     const std::vector<Seen> expected = {
-        {InputPage, 0, false},  {Coordinates, 1, true}, {Coordinates, 1, false}, {Rays, 1, true},
-        {Rays, 1, true},        {Rays, 1, false},       {Coordinates, 2, true},  {Coordinates, 2, false},
-        {Rays, 2, true},        {Rays, 2, true},        {Rays, 2, false},
+        {InputPage, 0, false}, {Coordinates, 1, true}, {Coordinates, 1, false}, {Rays, 1, true},
+        {Rays, 1, true},       {Rays, 1, false},       {Coordinates, 2, true},  {Coordinates, 2, false},
+        {Rays, 2, true},       {Rays, 2, true},        {Rays, 2, false},
     };
     EXPECT_EQ(Walk(p, "W" "x" "W" "xx" "W" "x" "W" "xx" "W"), expected);
     const auto& w = hl::waits();
@@ -67,13 +66,16 @@ TEST(ResultScreens, PagesOfTwelveLines) {
     // half 2 numbers from 12, in its own sheet position
     EXPECT_EQ(w[first + 6].text(9, 4, 8), " X1(12)=");
     EXPECT_EQ(w[first + 6].text(9, 4, 34),
-              pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm", {12.0, p.Results.CutHalfX(2, 0), 12.0, p.Results.CutHalfY(2, 0)}));
+              pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm",
+                            {12.0, p.Results.CutHalfX(2, 0), 12.0, p.Results.CutHalfY(2, 0)}));
     EXPECT_EQ(w[first + 6].text(9, 43, 34),
-              pc::usingText(" X2(##)=##### mm   Y2(##)=##### mm", {12.0, p.Results.RimHalfX(2, 0), 12.0, p.Results.RimHalfY(2, 0)}));
+              pc::usingText(" X2(##)=##### mm   Y2(##)=##### mm",
+                            {12.0, p.Results.RimHalfX(2, 0), 12.0, p.Results.RimHalfY(2, 0)}));
     // rays: generator and diagonal, chords beside the first twelve
     EXPECT_EQ(w[first + 3].text(9, 15, 22), pc::usingText("Strahl ##/##: ##### mm", {0.0, 0.0, p.Results.Ray(0)}));
     EXPECT_EQ(w[first + 3].text(10, 15, 13), "Strahl  0/ 1:");
-    EXPECT_EQ(w[first + 3].text(9, 43, 23), pc::usingText(pc::cp("Länge (##/##): ##### mm"), {0.0, 1.0, p.Results.ChordLen(0)}));
+    EXPECT_EQ(w[first + 3].text(9, 43, 23),
+              pc::usingText(pc::cp("Länge (##/##): ##### mm"), {0.0, 1.0, p.Results.ChordLen(0)}));
     EXPECT_EQ(w[first + 3].text(20, 43, 14), pc::cp("Länge (11/12):"));
     EXPECT_EQ(w[first + 4].text(9, 15, 13), "Strahl  6/ 6:");
     EXPECT_EQ(w[first + 4].text(9, 43, 23), Bytes(23, ' '));
@@ -178,13 +180,22 @@ TEST(ResultPrintout, PagesOfTwentyFourDivisions) {
     EXPECT_EQ(feeds, 5u);
     const Bytes rule(77, '-');
     const std::vector<Bytes> head = {
-        "", rule, "                 ***  ANSCHNITT RUND/KONISCH   (2teilig)  ***", rule, "", "           Hauptrohr",
-        pc::cp("           Durchmesser (außen)        D1 =   410 mm"), "", "           Nebenkegel",
+        "",
+        rule,
+        "                 ***  ANSCHNITT RUND/KONISCH   (2teilig)  ***",
+        rule,
+        "",
+        "           Hauptrohr",
+        pc::cp("           Durchmesser (außen)        D1 =   410 mm"),
+        "",
+        "           Nebenkegel",
         pc::cp("           Stutzenlänge               LS =   500 mm"),
         pc::cp("           Durchmesser (außen)        DZ =   222 mm"),
         pc::cp("           Kegelwinkel                 ß = 10.00 Grad"),
         pc::cp("           Neigungswinkel              α = 80.00 Grad"),
-        "           Versatz                    VS =   0.00 mm", "", "           Teilung                     T =    24 ",
+        "           Versatz                    VS =   0.00 mm",
+        "",
+        "           Teilung                     T =    24 ",
     };
     for (size_t k = 0; k < head.size(); ++k) EXPECT_EQ(lines[k], head[k]) << k;
     EXPECT_EQ(lines[18], "           Radius                     RR =  633 mm ");

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "pc.h"
 #include "kerbo_2/vector.h"
+#include "pc.h"
 
 using namespace kerbo_2;
 
@@ -44,13 +44,9 @@ TEST(VectorAngle, DegreesFromZeroTo180) {
     struct Case {
         float ax, ay, az, bx, by, bz, deg;
     } cases[] = {
-        {1, 0, 0, 0, 5, 0, 90},
-        {1, 0, 0, -1, 1, 0, 135},
-        {2, 0, 0, 3, 0, 0, 0},
+        {1, 0, 0, 0, 5, 0, 90},    {1, 0, 0, -1, 1, 0, 135}, {2, 0, 0, 3, 0, 0, 0},
         {1, 0, 0, -4, 0, 0, 180},   // exactly opposite
-        {0, 2, 2, 0, -1, -1, 180},
-        {1, 1, 0, 1, 0, 0, 45},
-        {0, 0, 1, 1, 0, 1, 45},
+        {0, 2, 2, 0, -1, -1, 180}, {1, 1, 0, 1, 0, 0, 45},   {0, 0, 1, 1, 0, 1, 45},
     };
     for (const auto& c : cases) {
         float w = -1;

@@ -28,12 +28,17 @@ TEST(SystemForm, PresetsAndLabels) {
         int row;
         const char* text;
     } lines[] = {
-        {5, "Durchmesser (außen)   DK1 : 400...  mm"}, {6, "Durchmesser (außen)   DK2 : 300...  mm"},
-        {7, "Höhe                   H  : 700...  mm"},  {8, "Maß                    YH : 327...  mm"},
+        {5, "Durchmesser (außen)   DK1 : 400...  mm"},
+        {6, "Durchmesser (außen)   DK2 : 300...  mm"},
+        {7, "Höhe                   H  : 700...  mm"},
+        {8, "Maß                    YH : 327...  mm"},
         {9, "      "},
-        {10, "Durchmesser (außen)    DZ : 212...  mm"}, {11, "Stutzenlänge           LS : 500...  mm"},
-        {12, "Versatz                VS : 0.....  mm"}, {13, "Kegelwinkel            ß  : 4.....  Grad"},
-        {14, "Neigungswinkel         α  : 75....  Grad"}, {15, "Teilung  (8,12,..,96)  T  : 24"},
+        {10, "Durchmesser (außen)    DZ : 212...  mm"},
+        {11, "Stutzenlänge           LS : 500...  mm"},
+        {12, "Versatz                VS : 0.....  mm"},
+        {13, "Kegelwinkel            ß  : 4.....  Grad"},
+        {14, "Neigungswinkel         α  : 75....  Grad"},
+        {15, "Teilung  (8,12,..,96)  T  : 24"},
     };
     for (const auto& l : lines) EXPECT_TRUE(Shows(s, l.row, 7, l.text));
     EXPECT_EQ(s.cursorRow, 5);

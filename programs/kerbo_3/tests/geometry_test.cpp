@@ -44,17 +44,59 @@ const Typed Developing[] = {
     {.YH = "-40"},
     {.DK1 = "1000", .DK2 = "200", .H = "600", .YH = "250", .DZ = "150", .BETA = "-5", .ALPHA = "90", .T = "96"},
     // a short wide cone: the developed generators turn past the upright, both ways round
-    {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "90", .T = "28"},
-    {.DK1 = "1000", .DK2 = "990", .H = "600", .YH = "300", .DZ = "400", .LS = "520", .BETA = "40", .ALPHA = "-90", .T = "28"},
+    {.DK1 = "1000",
+     .DK2 = "990",
+     .H = "600",
+     .YH = "300",
+     .DZ = "400",
+     .LS = "520",
+     .BETA = "40",
+     .ALPHA = "90",
+     .T = "28"},
+    {.DK1 = "1000",
+     .DK2 = "990",
+     .H = "600",
+     .YH = "300",
+     .DZ = "400",
+     .LS = "520",
+     .BETA = "40",
+     .ALPHA = "-90",
+     .T = "28"},
     // generators nearly parallel to those of the main cone
-    {.DK1 = "2156", .DK2 = "1077", .H = "999", .YH = "1038", .DZ = "59.7", .LS = "1512.5", .VS = "0", .BETA = "7.3",
-     .ALPHA = "33.7", .T = "92", .Thickness = "3"},
+    {.DK1 = "2156",
+     .DK2 = "1077",
+     .H = "999",
+     .YH = "1038",
+     .DZ = "59.7",
+     .LS = "1512.5",
+     .VS = "0",
+     .BETA = "7.3",
+     .ALPHA = "33.7",
+     .T = "92",
+     .Thickness = "3"},
     // a narrowing branch whose generators come closest to the main axis behind the small end
-    {.DK1 = "964", .DK2 = "611", .H = "1176", .YH = "874", .DZ = "318.2", .LS = "853.4", .VS = "178.3",
-     .BETA = "-25.5", .ALPHA = "-23.6", .T = "8", .Thickness = "1"},
+    {.DK1 = "964",
+     .DK2 = "611",
+     .H = "1176",
+     .YH = "874",
+     .DZ = "318.2",
+     .LS = "853.4",
+     .VS = "178.3",
+     .BETA = "-25.5",
+     .ALPHA = "-23.6",
+     .T = "8",
+     .Thickness = "1"},
     // steep generators, one with its small end right beside its point nearest the main axis
-    {.DK1 = "2156", .DK2 = "1077", .H = "999", .YH = "300", .DZ = "162", .LS = "839", .VS = "-970", .BETA = "7.3",
-     .ALPHA = "-23.6", .T = "8"},
+    {.DK1 = "2156",
+     .DK2 = "1077",
+     .H = "999",
+     .YH = "300",
+     .DZ = "162",
+     .LS = "839",
+     .VS = "-970",
+     .BETA = "7.3",
+     .ALPHA = "-23.6",
+     .T = "8"},
 };
 
 }  // namespace
@@ -211,8 +253,15 @@ TEST(Development, AcceptedInputsNeverGiveInfinityOrNotANumber) {
     int completed = 0, open = 0, errors = 0;
     for (int k = 0; k < 4000; ++k) {
         const MainBody& b = bodies[pick() % 3];
-        Typed t{.DK1 = b.DK1, .DK2 = any(b.DK2), .H = any(Hs), .YH = any(YHs), .DZ = any(DZs), .VS = any(b.VS),
-                .BETA = any(BETAs), .ALPHA = any(ALPHAs), .T = any(Ts)};
+        Typed t{.DK1 = b.DK1,
+                .DK2 = any(b.DK2),
+                .H = any(Hs),
+                .YH = any(YHs),
+                .DZ = any(DZs),
+                .VS = any(b.VS),
+                .BETA = any(BETAs),
+                .ALPHA = any(ALPHAs),
+                .T = any(Ts)};
         const float a = std::stof(t.ALPHA) * 3.1416f / 180, DK2 = std::stof(t.DK2), DZ = std::stof(t.DZ);
         const float least = std::max(DK2 / 2, DK2 / (std::sin(a) * 2) + std::cos(a) * DZ / 2);
         const float LS = std::ceil(least) + (pick() % 2 == 0 ? 1.0f : 1000.0f);
@@ -309,7 +358,8 @@ bool GeneratorIsCut(const Inputs& in, int i, int n) {
 std::vector<Inputs> Grid() {
     struct Body {
         double DK1, DK2, H;
-    } bodies[] = {{400, 300, 700}, {1000, 990, 600}, {1000, 980, 1500}, {1000, 200, 400}, {964, 611, 1176}, {2156, 1077, 999}};
+    } bodies[] = {{400, 300, 700},  {1000, 990, 600}, {1000, 980, 1500},
+                  {1000, 200, 400}, {964, 611, 1176}, {2156, 1077, 999}};
     std::vector<Inputs> grid;
     for (const Body& b : bodies)
         for (double yh : {-0.2, 0.3, 0.75, 1.1})
@@ -318,10 +368,19 @@ std::vector<Inputs> Grid() {
                     for (double beta : {-25.5, -5.0, 0.0, 7.3, 30.0})
                         for (double alpha : {-150.0, -75.0, -23.6, 33.7, 90.0, 120.0})
                             for (double margin : {1.0, 300.0}) {
-                                Inputs in{b.DK1, b.DK2, b.H, std::round(yh * b.H), std::round(dz * b.DK2), 0,
-                                          std::round(vs * b.DK1), beta, alpha};
+                                Inputs in{b.DK1,
+                                          b.DK2,
+                                          b.H,
+                                          std::round(yh * b.H),
+                                          std::round(dz * b.DK2),
+                                          0,
+                                          std::round(vs * b.DK1),
+                                          beta,
+                                          alpha};
                                 const double a = alpha * 3.1416f / 180;
-                                in.LS = std::ceil(std::max(in.DK2 / 2, in.DK2 / (std::sin(a) * 2) + std::cos(a) * in.DZ / 2)) + margin;
+                                in.LS = std::ceil(std::max(in.DK2 / 2,
+                                                           in.DK2 / (std::sin(a) * 2) + std::cos(a) * in.DZ / 2)) +
+                                        margin;
                                 grid.push_back(in);
                             }
     return grid;
@@ -340,8 +399,16 @@ std::string Text(double v) {
 TEST(Development, OverAGridRefusedOnlyWhereAGeneratorMissesAndCutOnTheCone) {
     int developed = 0, refused = 0, errors = 0;
     for (const Inputs& in : Grid()) {
-        const Typed t{.DK1 = Text(in.DK1), .DK2 = Text(in.DK2), .H = Text(in.H), .YH = Text(in.YH), .DZ = Text(in.DZ),
-                      .LS = Text(in.LS), .VS = Text(in.VS), .BETA = Text(in.BETA), .ALPHA = Text(in.ALPHA), .T = "8"};
+        const Typed t{.DK1 = Text(in.DK1),
+                      .DK2 = Text(in.DK2),
+                      .H = Text(in.H),
+                      .YH = Text(in.YH),
+                      .DZ = Text(in.DZ),
+                      .LS = Text(in.LS),
+                      .VS = Text(in.VS),
+                      .BETA = Text(in.BETA),
+                      .ALPHA = Text(in.ALPHA),
+                      .T = "8"};
         kerbo_3::Program p;
         RunProgram(p, ComputeWith(t) + "x");
         ASSERT_EQ(hl::screen().text(21, 22, 16), "Bitte w\x84hlen Sie") << Describe(t);  // the form took it
@@ -360,7 +427,8 @@ TEST(Development, OverAGridRefusedOnlyWhereAGeneratorMissesAndCutOnTheCone) {
         }
         ++developed;
         for (int i = 0; i <= w.n; ++i) {
-            EXPECT_TRUE(GeneratorIsCut(in, i, w.n)) << "developed although generator " << i << " is not cut: " << Describe(t);
+            EXPECT_TRUE(GeneratorIsCut(in, i, w.n))
+                << "developed although generator " << i << " is not cut: " << Describe(t);
             const float x = w.Cut3.x(i), y = w.Cut3.y(i), z = w.Cut3.z(i);
             EXPECT_NEAR(std::hypot(x, z), ConeRadius(p, y), 0.05) << i << ": " << Describe(t);
             // the first point of the cone on the program's own generator
@@ -381,10 +449,25 @@ TEST(Development, EveryDevelopedPointOnASheetNoLargerThanTheRuleTurnGives) {
     // with large cones at coarse divisions, where up to twelve fine points lie between two
     // divisions and the cut curve bulges past the divisions' box
     std::vector<Typed> cases(std::begin(Developing), std::end(Developing));
-    cases.push_back({.DK1 = "3000", .DK2 = "2500", .H = "3000", .YH = "1500", .DZ = "1200", .LS = "2500", .BETA = "5",
-                     .ALPHA = "90", .T = "8"});
-    cases.push_back({.DK1 = "2400", .DK2 = "1200", .H = "2000", .YH = "900", .DZ = "900", .LS = "1800", .VS = "300",
-                     .BETA = "3", .ALPHA = "70", .T = "12"});
+    cases.push_back({.DK1 = "3000",
+                     .DK2 = "2500",
+                     .H = "3000",
+                     .YH = "1500",
+                     .DZ = "1200",
+                     .LS = "2500",
+                     .BETA = "5",
+                     .ALPHA = "90",
+                     .T = "8"});
+    cases.push_back({.DK1 = "2400",
+                     .DK2 = "1200",
+                     .H = "2000",
+                     .YH = "900",
+                     .DZ = "900",
+                     .LS = "1800",
+                     .VS = "300",
+                     .BETA = "3",
+                     .ALPHA = "70",
+                     .T = "12"});
     for (const Typed& t : cases) {
         kerbo_3::Program p = Computed(t);
         ASSERT_EQ(p.ResultsReady, "99") << Describe(t);

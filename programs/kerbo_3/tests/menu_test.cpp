@@ -120,5 +120,8 @@ TEST(Menu, MissingProgramMenuShowsTheErrorAndTheProgramGoesOn) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_3::Program>(); kerbo_3::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<kerbo_3::Program>();
+        kerbo_3::MainMenu(*p);
+    }));
 }

@@ -65,7 +65,8 @@ TEST(PrintPictures, TheSinglePictureCarriesTheNote) {
     kerbo_2::DrawHalfForPrinter(p.Display, p.Results, p.Print, kerbo_3::EqualHalves(p), 1);
     const auto s = hl::screen();
     EXPECT_EQ(s.text(23, 12, 45), Note);
-    EXPECT_EQ(s.text(24, 12, 49 + static_cast<int>(p.Results.Sheet1.size())), "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + p.Results.Sheet1);
+    EXPECT_EQ(s.text(24, 12, 49 + static_cast<int>(p.Results.Sheet1.size())),
+              "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + p.Results.Sheet1);
     // the presets do not count as equal halves
     kerbo_3::Program q = Computed();
     pc::screenMode(2);
@@ -77,7 +78,8 @@ TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
     struct Case {
         const char* what;
         bool mono, alike;
-    } cases[] = {{"colour, two halves", false, false}, {"monochrome, two halves", true, false}, {"one half", false, true}};
+    } cases[] = {
+        {"colour, two halves", false, false}, {"monochrome, two halves", true, false}, {"one half", false, true}};
     for (const auto& c : cases) {
         kerbo_3::Program p = c.alike ? AlikeAtZero() : Computed({}, c.mono);
         hl::clearPrinter();

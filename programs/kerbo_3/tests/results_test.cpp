@@ -11,9 +11,8 @@ using pc::Bytes;
 namespace {
 
 size_t Count(const std::vector<Bytes>& lines, const Bytes& text) {
-    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const Bytes& l) {
-        return l.find(text) != Bytes::npos;
-    }));
+    return static_cast<size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const Bytes& l) { return l.find(text) != Bytes::npos; }));
 }
 
 std::vector<Bytes> PrintedResults(kerbo_3::Program& p) {
@@ -73,8 +72,8 @@ TEST(ResultScreens, InputPageDescribesTheMainCone) {
 
 TEST(ResultScreens, NoRadiusForACylindricalBranchAndTheWholeOrderTexts) {
     kerbo_3::Program p;
-    RunProgram(p, "1" + FieldKeys({.BETA = "0"}) + "K-4711" + Enter + "3" + Enter + Home + "1.5" + Enter + "7" +
-                      Enter + "H");
+    RunProgram(
+        p, "1" + FieldKeys({.BETA = "0"}) + "K-4711" + Enter + "3" + Enter + Home + "1.5" + Enter + "7" + Enter + "H");
     ASSERT_EQ(p.ResultsReady, "99");
     Walk(p, "H");
     const auto s = hl::waits().back();

@@ -59,10 +59,18 @@ TEST(Development, RefusalsSoundToneShowMessageAndWait) {
         const char* message;
     } cases[] = {
         {"branch too short", {.LS = 200}, "99", 26, "*****************************", "**** Stutzenlänge zu kurz ***"},
-        {"flank 2 folds", {.D1 = 500, .LS = 600, .S = 50, .VS = 100}, "88", 27, "*************************",
+        {"flank 2 folds",
+         {.D1 = 500, .LS = 600, .S = 50, .VS = 100},
+         "88",
+         27,
+         "*************************",
          "**** Winkel α zu groß ***"},
         // with the offset to the other side it is flank 1 that folds over
-        {"flank 1 folds", {.D1 = 500, .LS = 600, .S = 50, .VS = -100}, "88", 27, "*************************",
+        {"flank 1 folds",
+         {.D1 = 500, .LS = 600, .S = 50, .VS = -100},
+         "88",
+         27,
+         "*************************",
          "**** Winkel α zu groß ***"},
     };
     for (const Case& c : cases) {
@@ -127,10 +135,8 @@ TEST(Development, PointCountsAndSeamSteps) {
         int steps = 0;
         for (int i = 0; i < n + 2; ++i) {
             float dx = p->BranchX[i + 1] - p->BranchX[i];
-            if (dx == 0)
-                ++steps;
-            else
-                EXPECT_NEAR(dx, p->U2 / T, 0.01) << T << " at " << i;
+            if (dx == 0) ++steps;
+            else EXPECT_NEAR(dx, p->U2 / T, 0.01) << T << " at " << i;
         }
         EXPECT_EQ(steps, 2) << T;
         // the seam closes: both ends are generator 3T/4 on the main-pipe edge
@@ -206,10 +212,14 @@ TEST(Development, DegenerateInputEndsInRunErrorNotInfinity) {
         {"thickness as large as the branch", {.D1 = 311, .D2 = 1, .Thickness = " 1"}, pc::ErrDivisionByZero},
         {"no divisions", {.T = 0}, pc::ErrDivisionByZero},
         // a low shoe far off the axis: its two curves cross near the heel
-        {"shoe narrower than nothing", {.D1 = 311, .D2 = 279.9f, .S = 1, .VS = 15.55f, .AlphaDegrees = 0}, pc::ErrIllegalCall},
-        {"the same offset to the other side", {.D1 = 311, .D2 = 279.9f, .S = 1, .VS = -15.55f, .AlphaDegrees = 0},
+        {"shoe narrower than nothing",
+         {.D1 = 311, .D2 = 279.9f, .S = 1, .VS = 15.55f, .AlphaDegrees = 0},
          pc::ErrIllegalCall},
-        {"inclined the other way", {.D1 = 311, .D2 = 155.5f, .S = 10, .VS = -77.75f, .AlphaDegrees = -45},
+        {"the same offset to the other side",
+         {.D1 = 311, .D2 = 279.9f, .S = 1, .VS = -15.55f, .AlphaDegrees = 0},
+         pc::ErrIllegalCall},
+        {"inclined the other way",
+         {.D1 = 311, .D2 = 155.5f, .S = 10, .VS = -77.75f, .AlphaDegrees = -45},
          pc::ErrIllegalCall},
     };
     for (const Case& c : cases) {
@@ -308,8 +318,8 @@ std::vector<Input> InputsAtTheFormLimits() {
 
 std::string Name(const Input& in) {
     std::ostringstream o;
-    o << in.D1 << " " << in.D2 << " " << in.LS << " " << in.S << " " << in.VS << " " << in.AlphaDegrees << " "
-      << in.T << " " << in.Thickness;
+    o << in.D1 << " " << in.D2 << " " << in.LS << " " << in.S << " " << in.VS << " " << in.AlphaDegrees << " " << in.T
+      << " " << in.Thickness;
     return o.str();
 }
 

@@ -76,9 +76,12 @@ TEST(Form, FieldChecksShowTheirMessageAndEditTheFieldAgain) {
         {"S zero", 3, "0", 8, 48, "*** Fehler *** (S zu klein)", "1", [](const Program& p) { return p.S; }, 1},
         {"VS beyond", 4, "5.6", 9, 48, "*** Fehler *** ", "5.5", [](const Program& p) { return p.VS; }, 5.5f},
         {"VS beyond below", 4, "-6", 9, 48, "*** Fehler *** ", "-5.5", [](const Program& p) { return p.VS; }, -5.5f},
-        {"T not of four", 6, "26", 12, 43, "*** Fehler *** (Teilung 8,12,..,96)", "8", [](const Program& p) { return p.T; }, 8},
-        {"T too large", 6, "100", 12, 43, "*** Fehler *** (Teilung 8,12,..,96)", "96", [](const Program& p) { return p.T; }, 96},
-        {"T too small", 6, "4", 12, 43, "*** Fehler *** (Teilung 8,12,..,96)", "12", [](const Program& p) { return p.T; }, 12},
+        {"T not of four", 6, "26", 12, 43, "*** Fehler *** (Teilung 8,12,..,96)", "8",
+         [](const Program& p) { return p.T; }, 8},
+        {"T too large", 6, "100", 12, 43, "*** Fehler *** (Teilung 8,12,..,96)", "96",
+         [](const Program& p) { return p.T; }, 96},
+        {"T too small", 6, "4", 12, 43, "*** Fehler *** (Teilung 8,12,..,96)", "12",
+         [](const Program& p) { return p.T; }, 12},
     };
     for (const Case& c : cases) {
         auto p = Started();
@@ -105,8 +108,8 @@ TEST(Form, AcceptedLimits) {
         {"VS at +limit", Enters(4) + Retype("5.5") + Enters(2), [](const Program& p) { return p.VS == 5.5f; }},
         {"VS at -limit", Enters(4) + Retype("-5.5") + Enters(2), [](const Program& p) { return p.VS == -5.5f; }},
         // there (D1 - D2) / 2 comes out just below 319.5 in single precision
-        {"VS at -limit, rounded", Retype("1361.7") + Retype("722.7") + Retype("2000") + Enters(1) + Retype("-319.5") +
-                                      Enters(2),
+        {"VS at -limit, rounded",
+         Retype("1361.7") + Retype("722.7") + Retype("2000") + Enters(1) + Retype("-319.5") + Enters(2),
          [](const Program& p) { return p.VS == -319.5f; }},
         {"T 96", Enters(6) + Retype("96"), [](const Program& p) { return p.T == 96; }},
         {"alpha 69 passes its own check", Enters(2) + Retype("2000") + Enters(2) + Retype("69") + Enters(1),

@@ -16,7 +16,6 @@ namespace key = pc::key;
 
 namespace {
 
-
 // Choice 1 with the presets accepted.
 const Bytes NewWithPresets = "1" + Enters(7) + Enters(4) + "H";
 
@@ -132,8 +131,8 @@ TEST(Menu, RefusedComputationReopensTheFormAtTheField) {
 }
 
 TEST(Menu, EndAfterARefusalWithdrawsTheResults) {
-    const Bytes keys = NewWithPresets + "1" + "n" + Enters(2) + key::Home + "250" + Enters(5) + Enters(4) + "H" + " " +
-                       key::End + "2";
+    const Bytes keys =
+        NewWithPresets + "1" + "n" + Enters(2) + key::Home + "250" + Enters(5) + Enters(4) + "H" + " " + key::End + "2";
     auto r = RunMenu(keys);
     EXPECT_EQ(r.p->ResultsReady, "");
     EXPECT_EQ(r.p->InputState, "77");
@@ -202,7 +201,8 @@ TEST(Menu, PicturePrintoutSendsTheBranchAndHoldsTheShoe) {
 // A shoe wider than the branch on the Hercules page: the view shows it and the printout holds it
 // for the hardcopy, its curve names left out, in place of the run-time error.
 TEST(Menu, ShoeWiderThanTheBranchViewedAndHeldForTheHardcopy) {
-    const Bytes wideShoe = "1" + Enters(2) + key::Home + "600" + Enters(3) + key::Home + "-30" + Enters(2) + Enters(4) + "H";
+    const Bytes wideShoe =
+        "1" + Enters(2) + key::Home + "600" + Enters(3) + key::Home + "-30" + Enters(2) + Enters(4) + "H";
     auto r = RunMenu(wideShoe + "2" + "ab" + "4" + " " + "x" + key::Enter, true);
     EXPECT_EQ(hl::beeps(), 0);
     EXPECT_EQ(r.p->ResultsReady, "99");
@@ -324,5 +324,8 @@ TEST(Menu, PrintedBranchIsTheDrawnPage) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<kerbo_4::Program>(); kerbo_4::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<kerbo_4::Program>();
+        kerbo_4::MainMenu(*p);
+    }));
 }

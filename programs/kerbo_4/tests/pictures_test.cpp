@@ -95,7 +95,8 @@ TEST(Pictures, BranchOrdinatesAndEdge) {
     }
     // the vertical step where the shoe edge meets the main-pipe edge
     int x = static_cast<int>(std::nearbyint(p->BranchScreenX[6]));
-    int y6 = static_cast<int>(std::nearbyint(p->BranchScreenY[6])), y7 = static_cast<int>(std::nearbyint(p->BranchScreenY[7]));
+    int y6 = static_cast<int>(std::nearbyint(p->BranchScreenY[6])),
+        y7 = static_cast<int>(std::nearbyint(p->BranchScreenY[7]));
     for (int y = std::min(y6, y7); y <= std::max(y6, y7); ++y) EXPECT_TRUE(s.dot(x, y)) << y;
 }
 
@@ -126,7 +127,8 @@ TEST(Pictures, ShoeReachingBelowTheScreenLeavesOutItsNumbersThere) {
     struct Case {
         Input in;
         bool mono;
-    } cases[] = {{{.D2 = 6, .AlphaDegrees = 65}, false}, {{.D2 = 6, .AlphaDegrees = 65}, true}, {{.D2 = 194, .S = 603}, false}};
+    } cases[] = {
+        {{.D2 = 6, .AlphaDegrees = 65}, false}, {{.D2 = 6, .AlphaDegrees = 65}, true}, {{.D2 = 194, .S = 603}, false}};
     for (const auto& [in, mono] : cases) {
         auto p = Computed(in, mono);
         ASSERT_EQ(p->ComputeCode, "");
@@ -134,10 +136,8 @@ TEST(Pictures, ShoeReachingBelowTheScreenLeavesOutItsNumbersThere) {
         std::vector<int> onScreen;
         bool below = false;
         for (int i : Every(2, last)) {  // T 24: every second point
-            if (Row(p->ShoeScreenY2[i] + 16, p->Display.CharHeight) > pc::Rows)
-                below = true;
-            else
-                onScreen.push_back(i);
+            if (Row(p->ShoeScreenY2[i] + 16, p->Display.CharHeight) > pc::Rows) below = true;
+            else onScreen.push_back(i);
         }
         ASSERT_TRUE(below) << in.D2 << " " << mono;
         int error = 0;
@@ -183,7 +183,8 @@ TEST(Pictures, ShoeWiderThanTheBranchLeavesOutItsCurveNamesPastTheLastColumn) {
         EXPECT_EQ(error, 0) << what;
         const DisplayProfile& d = p->Display;
         const int last = static_cast<int>(p->T) / 2 + 2;
-        const int col = Row(p->ShoeScreenX[last] + 12, d.CharWidth) + 2, row = Row(p->ShoeScreenY2[last] + 6, d.CharHeight);
+        const int col = Row(p->ShoeScreenX[last] + 12, d.CharWidth) + 2,
+                  row = Row(p->ShoeScreenY2[last] + 6, d.CharHeight);
         EXPECT_EQ(col <= pc::Cols, named) << what;
         int names = 0;
         for (int r = 1; r <= pc::Rows; ++r)

@@ -141,8 +141,8 @@ TEST(Results, PromptNavigation) {
             std::string t = c.shown[k];
             Bytes top = t == "values" ? w[k].text(2, 24, 29) : w[k].text(4, 27, 25);
             Bytes expected = t == "values" ? "***  ANSCHNITT MIT SCHUH  ***"
-                             : t == "shoe"  ? "***  Schuhabwicklung  ***"
-                                            : "*** Stutzenabwicklung ***";
+                             : t == "shoe" ? "***  Schuhabwicklung  ***"
+                                           : "*** Stutzenabwicklung ***";
             EXPECT_EQ(top, expected) << c.name << " key " << k;
         }
     }

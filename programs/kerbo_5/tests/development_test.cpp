@@ -128,8 +128,8 @@ const Shape Buildable[] = {
     {"OffsetAcross", {.VS = 20}},
     {"OffsetAcrossNegative", {.VS = -20}},
     {"InclinedBackwards", {.Alpha = -30, .VS = 40}},
-    {"LeaningFaceAndOffset", {.LS = 500, .A = 700, .B = 200, .D2 = 150, .T = 16, .D1 = 400, .Alpha = 20, .HU = 150,
-                              .HO = 550, .VS = 60}},
+    {"LeaningFaceAndOffset",
+     {.LS = 500, .A = 700, .B = 200, .D2 = 150, .T = 16, .D1 = 400, .Alpha = 20, .HU = 150, .HO = 550, .VS = 60}},
     {"OffsetBeyondHalfTheFoot", {.B = 252, .D1 = 800, .VS = 200}},
     {"OffsetBeyondHalfTheFootNegative", {.B = 252, .D1 = 800, .Alpha = -10, .VS = -200}},
     {"OffsetExactlyHalfTheFoot", {.B = 252, .D1 = 800, .VS = 125}},
@@ -137,18 +137,18 @@ const Shape Buildable[] = {
     {"FortyEightDivisions", {.T = 48, .Alpha = -45, .VS = -40}},
     {"FootShorterThanA", {.HO = 300}},
     // halves with points above and left of the origin
-    {"PointsAboveTheOrigin", {.LS = 1124, .A = 1700, .B = 431, .D2 = 484, .T = 28, .D1 = 1597, .Alpha = -27,
-                              .HU = 755, .HO = 945, .VS = 378}},
-    {"PointsLeftOfTheOrigin", {.LS = 651, .A = 700, .B = 29, .D2 = 1344, .T = 28, .D1 = 653, .Alpha = -17, .HU = 574,
-                               .HO = 126, .VS = 17}},
+    {"PointsAboveTheOrigin",
+     {.LS = 1124, .A = 1700, .B = 431, .D2 = 484, .T = 28, .D1 = 1597, .Alpha = -27, .HU = 755, .HO = 945, .VS = 378}},
+    {"PointsLeftOfTheOrigin",
+     {.LS = 651, .A = 700, .B = 29, .D2 = 1344, .T = 28, .D1 = 653, .Alpha = -17, .HU = 574, .HO = 126, .VS = 17}},
     {"NarrowFoot", {.B = 20, .D2 = 40, .VS = 10}},
-    {"WideFootOnAWidePipe", {.LS = 4000, .A = 3000, .B = 2500, .D2 = 2000, .T = 48, .D1 = 3000, .HU = 1500,
-                             .HO = 1500, .VS = 100}},
+    {"WideFootOnAWidePipe",
+     {.LS = 4000, .A = 3000, .B = 2500, .D2 = 2000, .T = 48, .D1 = 3000, .HU = 1500, .HO = 1500, .VS = 100}},
     // one half reaching above the origin, the other not: each must still fit its picture
-    {"OnlyTheLowerHalfAboveTheOrigin", {.LS = 439, .A = 845, .B = 208, .D2 = 96, .T = 32, .D1 = 705, .Alpha = 0,
-                                        .HU = 313, .HO = 313, .VS = -150}},
-    {"OnlyTheUpperHalfAboveTheOrigin", {.LS = 2041, .A = 774, .B = 34, .D2 = 96, .T = 44, .D1 = 779, .Alpha = 42,
-                                        .HU = 319, .HO = 201, .VS = 350}},
+    {"OnlyTheLowerHalfAboveTheOrigin",
+     {.LS = 439, .A = 845, .B = 208, .D2 = 96, .T = 32, .D1 = 705, .Alpha = 0, .HU = 313, .HO = 313, .VS = -150}},
+    {"OnlyTheUpperHalfAboveTheOrigin",
+     {.LS = 2041, .A = 774, .B = 34, .D2 = 96, .T = 44, .D1 = 779, .Alpha = 42, .HU = 319, .HO = 201, .VS = 350}},
 };
 
 class BuildableShapes : public testing::TestWithParam<Shape> {};
@@ -187,7 +187,8 @@ TEST_P(BuildableShapes, PicturesInsideTheDrawingArea) {
             EXPECT_TRUE(inside(p.H.ScreenX(h, k), p.H.ScreenY(h, k)))
                 << "half " << h << ", point " << k << " at " << p.H.ScreenX(h, k) << ", " << p.H.ScreenY(h, k);
         for (int i = 1; i <= p.H.CurveCount[h]; ++i)
-            EXPECT_TRUE(inside(p.H.CurveScreenX(h, i), p.H.CurveScreenY(h, i))) << "half " << h << ", curve point " << i;
+            EXPECT_TRUE(inside(p.H.CurveScreenX(h, i), p.H.CurveScreenY(h, i)))
+                << "half " << h << ", curve point " << i;
     }
 }
 
@@ -231,11 +232,11 @@ const Shape NotBuildable[] = {
     // a side face leaning inward past the pipe's tangent at its foot
     {"FaceLeansPastThePipe", {.LS = 214, .B = 272, .D2 = 102}},
     // a steep short face putting its raised corner beyond the seam plane
-    {"CornerBeyondTheSeam", {.LS = 600, .A = 552, .B = 100, .D2 = 150, .T = 8, .D1 = 353, .Alpha = -40, .HU = 110,
-                             .HO = 442, .VS = 125}},
+    {"CornerBeyondTheSeam",
+     {.LS = 600, .A = 552, .B = 100, .D2 = 150, .T = 8, .D1 = 353, .Alpha = -40, .HU = 110, .HO = 442, .VS = 125}},
     // a short face leaning back past the normal to the branch axis
-    {"FaceLeansBackPastTheAxisNormal", {.LS = 300, .A = 552, .B = 100, .D2 = 150, .T = 24, .D1 = 353, .Alpha = -40,
-                                        .HU = 110, .HO = 442, .VS = 0}},
+    {"FaceLeansBackPastTheAxisNormal",
+     {.LS = 300, .A = 552, .B = 100, .D2 = 150, .T = 24, .D1 = 353, .Alpha = -40, .HU = 110, .HO = 442, .VS = 0}},
 };
 
 class UnbuildableShapes : public testing::TestWithParam<Shape> {};
@@ -338,8 +339,8 @@ TEST(BendAngles, SymmetricModelBendsAlike) {
 // A long, narrow foot under a wide socket: the faces about the first ray of fan 3 and the last of
 // fan 4 stand folded past a right angle, and are listed so, not as their supplements.
 TEST(BendAngles, PastARightAngle) {
-    const Program p = Computed({.LS = 751, .A = 1144, .B = 47, .D2 = 281, .T = 16, .D1 = 1207, .Alpha = 10,
-                                .HU = 1039, .HO = 65, .VS = -201});
+    const Program p = Computed(
+        {.LS = 751, .A = 1144, .B = 47, .D2 = 281, .T = 16, .D1 = 1207, .Alpha = 10, .HU = 1039, .HO = 65, .VS = -201});
     EXPECT_NEAR(p.M.BendAngle[3](0), 121.58, 0.01);
     EXPECT_NEAR(p.M.BendAngle[4](4), 121.60, 0.01);
     ExpectBendsAsInSpace(p, " of the folded foot");

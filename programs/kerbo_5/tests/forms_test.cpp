@@ -18,10 +18,10 @@ TEST(SystemData, LabelsAndPresets) {
         const char* label;
         const char* preset;
     } rows[] = {
-        {5, "Stutzenlänge          LS  : ", " 600"}, {6, "Maß (außen)            A  : ", " 552"},
-        {7, "Maß (außen)            B  : ", " 252"}, {8, "Durchmesser (außen)   D2  : ", " 323"},
-        {9, "Teilung  (8,12,..,48)  T  : ", " 24"},  {10, "Durchmesser (außen)   D1  : ", " 353"},
-        {11, "Neigungswinkel         α  : ", " 4"},  {14, "Maß                   HU  : ", " 201"},
+        {5, "Stutzenlänge          LS  : ", " 600"},  {6, "Maß (außen)            A  : ", " 552"},
+        {7, "Maß (außen)            B  : ", " 252"},  {8, "Durchmesser (außen)   D2  : ", " 323"},
+        {9, "Teilung  (8,12,..,48)  T  : ", " 24"},   {10, "Durchmesser (außen)   D1  : ", " 353"},
+        {11, "Neigungswinkel         α  : ", " 4"},   {14, "Maß                   HU  : ", " 201"},
         {15, "Maß                   HO  : ", " 351"}, {16, "Achsversatz           VS  : ", " 0"},
     };
     for (const auto& r : rows) {

@@ -89,8 +89,8 @@ TEST(Menu, EndInTheFormClearsTheData) {
 TEST(Menu, FailedComputationWithdrawsTheResults) {
     Program p;
     // B 272, D2 102, LS 214: a side face leaning inward past the pipe
-    const pc::Bytes leaning = "1" "N" + Typed("214") + Enter + Typed("272") + Typed("102") + Times(6, Enter) +
-                              ThroughOrderData + "H";
+    const pc::Bytes leaning =
+        "1" "N" + Typed("214") + Enter + Typed("272") + Typed("102") + Times(6, Enter) + ThroughOrderData + "H";
     RunProgram(p, PresetsComputed + leaning + "3");
     EXPECT_EQ(hl::beeps(), 1);
     EXPECT_EQ(p.ResultsReady, "");
@@ -116,7 +116,10 @@ TEST(Menu, LeavingStartsTheProgramMenu) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<Program>(); kerbo_5::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<Program>();
+        kerbo_5::MainMenu(*p);
+    }));
 }
 
 }  // namespace

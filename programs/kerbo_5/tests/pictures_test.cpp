@@ -97,8 +97,8 @@ TEST(PrintPictures, HalvesReachingPastTheOrigin) {
 
 // A wide foot on a wide pipe has more curve points than a printed picture of old could hold.
 TEST(Pictures, ManyCurvePointsArePrinted) {
-    const Program p = ComputedOnMachine({.LS = 4000, .A = 3000, .B = 2500, .D2 = 2000, .T = 48, .D1 = 3000,
-                                        .HU = 1500, .HO = 1500, .VS = 100});
+    const Program p = ComputedOnMachine(
+        {.LS = 4000, .A = 3000, .B = 2500, .D2 = 2000, .T = 48, .D1 = 3000, .HU = 1500, .HO = 1500, .VS = 100});
     ASSERT_GT(p.H.CurveCount[1], 31);
     const hl::Screen s = bitimage::DrawnPage(2, [&] { kerbo_5::DrawHalfForPrinter(p, 1); });
     EXPECT_GT(s.dotCount(), 0);

@@ -57,7 +57,9 @@ TEST(TurnsPage, WaysThroughThePage) {
         kerbo_5::Turns typed;
     } cases[] = {
         {"the kept texts", kit::Enters(4), ground::WalkEnd::Accepted, {-5, 6, 7, -8}},
-        {"40 either way", Retype("40") + Retype("-40") + Retype("40") + Retype("-40"), ground::WalkEnd::Accepted,
+        {"40 either way",
+         Retype("40") + Retype("-40") + Retype("40") + Retype("-40"),
+         ground::WalkEnd::Accepted,
          {40, -40, 40, -40}},
         {"PHI1 40.01", Retype("40.01") + Retype("1") + kit::Enters(3), ground::WalkEnd::Accepted, {1, 6, 7, -8}},
         {"PSI1 -41", Enter + Retype("-41") + Retype("2") + kit::Enters(2), ground::WalkEnd::Accepted, {-5, 2, 7, -8}},

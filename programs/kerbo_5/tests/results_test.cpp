@@ -20,16 +20,11 @@ TEST(ShowResults, InputPageShowsTheOutsideSizes) {
         int row;
         const char* text;
     } rows[] = {
-        {5, "   Stutzenlänge              LS =   600 mm"},
-        {7, "   Maß  (außen)              A  =   552 mm"},
-        {8, "   Maß  (außen)              B  =   252 mm"},
-        {10, "   Durchmesser (außen)       D2 =   323 mm"},
-        {11, "   Teilung                   T  =    24 "},
-        {12, "   Teilungslänge             TL =  42.0 mm"},
-        {13, "   Rauchrohrdurch. (außen)   D1 =   353 mm"},
-        {14, "   Neigungswinkel            α  =  4.00 Grad"},
-        {16, "   Maß                       HU =   201 mm"},
-        {17, "   Maß                       HO =   351 mm"},
+        {5, "   Stutzenlänge              LS =   600 mm"},  {7, "   Maß  (außen)              A  =   552 mm"},
+        {8, "   Maß  (außen)              B  =   252 mm"},  {10, "   Durchmesser (außen)       D2 =   323 mm"},
+        {11, "   Teilung                   T  =    24 "},   {12, "   Teilungslänge             TL =  42.0 mm"},
+        {13, "   Rauchrohrdurch. (außen)   D1 =   353 mm"}, {14, "   Neigungswinkel            α  =  4.00 Grad"},
+        {16, "   Maß                       HU =   201 mm"}, {17, "   Maß                       HO =   351 mm"},
         {18, "   Achsversatz               VS =     0 mm"},
     };
     for (const auto& r : rows) EXPECT_TRUE(Shows(s, r.row, 18, r.text));
@@ -111,7 +106,8 @@ TEST(ShowResults, BendAnglesOfFortyFourDivisions) {
     const size_t k = Then("W" "xx" "W" "W" "W" "xx" "W" "x" "H", [&] { kerbo_5::ShowResults(p); });
     const hl::Screen &first = At(k + 9), &second = At(k + 10);
     EXPECT_TRUE(Shows(first, 5, 23, "* Kantungswinkel an den einzelnen *"));
-    EXPECT_EQ(RowsWith(first, 24, "Winkel um Linie  2/"), (std::vector<int>{9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(RowsWith(first, 24, "Winkel um Linie  2/"),
+              (std::vector<int>{9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_EQ(RowsWith(second, 24, "Winkel um Linie  3/").front(), 9);
     EXPECT_EQ(RowsWith(second, 24, "Winkel um Linie  3/").size(), 12u);
 }
@@ -138,7 +134,9 @@ TEST(PrintResults, TwoHalvesWithTheirPages) {
     EXPECT_EQ(lines[5], pc::cp("           Stutzenlänge              LS =   600 mm"));
     EXPECT_EQ(lines[7], pc::cp("           Maß (außen)               A  =   552 mm"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), FF), 5);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), pc::cp("          **********      UNTERE ABWICKLUNGSHÄLFTE      **********")), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         pc::cp("          **********      UNTERE ABWICKLUNGSHÄLFTE      **********")),
+              1);
     EXPECT_EQ(lines.back(), FF);
     // half 2: edges 4/5, 5/6, 6/7, seams 4/A and 7/M
     auto find = [&](const std::string& t) { return std::count(lines.begin(), lines.end(), pc::cp(t)); };
@@ -157,7 +155,8 @@ TEST(PrintResults, TwoHalvesWithTheirPages) {
     }
     EXPECT_EQ(rays, 7);
     EXPECT_EQ(bends, 28);
-    const auto ray = std::find_if(lines.begin(), lines.end(), [](const pc::Bytes& l) { return l.rfind("            Strahl  2/A", 0) == 0; });
+    const auto ray = std::find_if(lines.begin(), lines.end(),
+                                  [](const pc::Bytes& l) { return l.rfind("            Strahl  2/A", 0) == 0; });
     ASSERT_NE(ray, lines.end());
     EXPECT_EQ(ray->substr(0, 26), "            Strahl  2/A : ");
     EXPECT_EQ(ray->substr(31), " mm         Strahl  3/G : " + ray->substr(57, 5) + " mm ");

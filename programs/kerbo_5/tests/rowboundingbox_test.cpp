@@ -36,14 +36,13 @@ TEST_P(RowBoundingBoxTest, Extremes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowBoundingBoxTest,
-    testing::Values(
-        Case{"NoRowsLeavesTheStartValues", {{5, 5}}, 0, {30000, -30000, 30000, -30000}},
-        Case{"OneRowIsBothEnds", {{99, 99}, {3, -4}}, 1, {3, 3, -4, -4}},
+    testing::Values(Case{"NoRowsLeavesTheStartValues", {{5, 5}}, 0, {30000, -30000, 30000, -30000}},
+                    Case{"OneRowIsBothEnds", {{99, 99}, {3, -4}}, 1, {3, 3, -4, -4}},
         // Row 0 holds the farthest point but is not a point of the table.
-        Case{"RowZeroIsNotVisited", {{-900, 900}, {1, 2}, {4, 8}}, 2, {1, 4, 2, 8}},
-        Case{"NegativeCoordinates", {{0, 0}, {-17.5f, 3}, {10, -20}, {2, 6}}, 3, {-17.5f, 10, -20, 6}},
+                    Case{"RowZeroIsNotVisited", {{-900, 900}, {1, 2}, {4, 8}}, 2, {1, 4, 2, 8}},
+                    Case{"NegativeCoordinates", {{0, 0}, {-17.5f, 3}, {10, -20}, {2, 6}}, 3, {-17.5f, 10, -20, 6}},
         // Rows past N are left out even when they exist.
-        Case{"RowsPastNAreLeftOut", {{0, 0}, {1, 1}, {2, 2}, {500, -500}}, 2, {1, 2, 1, 2}}),
+                    Case{"RowsPastNAreLeftOut", {{0, 0}, {1, 1}, {2, 2}, {500, -500}}, 2, {1, 2, 1, 2}}),
     [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -35,7 +35,8 @@ inline kerbo_5::Program ComputedOnMachine(const Entered& e = {}, bool mono = fal
 }
 
 // The rows of a screen between first and last whose text at col begins with prefix (UTF-8).
-inline std::vector<int> RowsWith(const hl::Screen& s, int col, const std::string& prefix, int first = 1, int last = 25) {
+inline std::vector<int> RowsWith(const hl::Screen& s, int col, const std::string& prefix, int first = 1,
+                                 int last = 25) {
     std::vector<int> rows;
     const pc::Bytes t = pc::cp(prefix);
     for (int r = first; r <= last; ++r)

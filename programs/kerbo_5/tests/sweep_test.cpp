@@ -87,9 +87,9 @@ TEST(Sweep, AcceptedInputsGiveFiniteResultsOrARunTimeError) {
                                                     continue;
                                                 }
                                                 ASSERT_TRUE(ResultsFinite(p))
-                                                    << LS << " " << A << " " << B << " " << D2 << " " << T << " "
-                                                    << D1 << " " << alpha << " " << p.HU << " " << p.HO << " "
-                                                    << p.VS << " s " << s;
+                                                    << LS << " " << A << " " << B << " " << D2 << " " << T << " " << D1
+                                                    << " " << alpha << " " << p.HU << " " << p.HO << " " << p.VS
+                                                    << " s " << s;
                                             }
     EXPECT_GT(accepted, 1000);
     EXPECT_LT(errors, accepted);
@@ -115,8 +115,8 @@ TEST(Checks, FieldLimits) {
         // the socket below the foot, leaning either way, sends the user back to D1
         {"SocketBelowTheFootLeaningBack", [](Program& p) { p.ALPHA = -40 * p.PI / 180, p.LS = 100; },
          kerbo_5::FieldAlpha, true, kerbo_5::FieldD1},
-        {"SocketBelowTheFootLeaningOn", [](Program& p) { p.ALPHA = 40 * p.PI / 180, p.LS = 100; },
-         kerbo_5::FieldAlpha, true, kerbo_5::FieldD1},
+        {"SocketBelowTheFootLeaningOn", [](Program& p) { p.ALPHA = 40 * p.PI / 180, p.LS = 100; }, kerbo_5::FieldAlpha,
+         true, kerbo_5::FieldD1},
         {"HU0", [](Program& p) { p.HU = 0; }, kerbo_5::FieldHU, true, kerbo_5::FieldHU},
         {"HUAboveA", [](Program& p) { p.HU = 553; }, kerbo_5::FieldHU, true, kerbo_5::FieldHU},
         {"HOAboveTheRest", [](Program& p) { p.HO = 352; }, kerbo_5::FieldHO, true, kerbo_5::FieldHO},

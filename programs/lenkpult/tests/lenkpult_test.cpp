@@ -7,8 +7,8 @@
 
 #include "headless.h"
 #include "lenkpult/lenkpult.h"
-#include "tempfolder.h"
 #include "randomkeys.h"
+#include "tempfolder.h"
 #include "testing.h"
 
 namespace hl = pc::headless;
@@ -125,10 +125,10 @@ TEST(Choice, StartsTheProgramOrEnds) {
         Bytes keys;
         const char* started;  // nullptr: the menu ends
     } cases[] = {
-        {"1" + key::Enter, "kerbo_1"},  {"2" + key::Enter, "kerbo_2"}, {"3" + key::Enter, "kerbo_3"},
-        {"4" + key::Enter, "kerbo_4"},  {"5" + key::Enter, "kerbo_5"}, {"6" + key::Enter, "spitzo"},
-        {"7" + key::Enter, "bogan"},    {"8" + key::Enter, "fugal_1"}, {"9" + key::Enter, "fugal_2"},
-        {"10" + key::Enter, nullptr},   {"3" + key::End, "kerbo_3"},   {"7" + key::Down, "bogan"},
+        {"1" + key::Enter, "kerbo_1"},  {"2" + key::Enter, "kerbo_2"},  {"3" + key::Enter, "kerbo_3"},
+        {"4" + key::Enter, "kerbo_4"},  {"5" + key::Enter, "kerbo_5"},  {"6" + key::Enter, "spitzo"},
+        {"7" + key::Enter, "bogan"},    {"8" + key::Enter, "fugal_1"},  {"9" + key::Enter, "fugal_2"},
+        {"10" + key::Enter, nullptr},   {"3" + key::End, "kerbo_3"},    {"7" + key::Down, "bogan"},
         {"10" + key::End, nullptr},     {".9" + key::Enter, "kerbo_1"}, {"+9" + key::Enter, "fugal_2"},
         {"1." + key::Enter, "kerbo_1"}, {"08" + key::Enter, "fugal_1"}, {".6" + key::Enter, "kerbo_1"},
     };
@@ -145,9 +145,8 @@ TEST(Choice, StartsTheProgramOrEnds) {
 
 TEST(Choice, RefusedValuesAskAgainWithAnEmptyField) {
     const Bytes refused[] = {
-        "0" + key::Enter,  "11" + key::Enter, "-3" + key::Enter, ".4" + key::Enter,
-        ".5" + key::Enter, "99" + key::Enter, key::Enter,        "5" + key::Up,
-        "10" + key::Up,    "//" + key::Enter, "-" + key::End,    "-0" + key::Down,
+        "0" + key::Enter, "11" + key::Enter, "-3" + key::Enter, ".4" + key::Enter, ".5" + key::Enter, "99" + key::Enter,
+        key::Enter,       "5" + key::Up,     "10" + key::Up,    "//" + key::Enter, "-" + key::End,    "-0" + key::Down,
     };
     for (const auto& keys : refused) {
         hl::reset();
@@ -238,7 +237,7 @@ TEST(MissingProgram, NamesThatAreNoPlainProgramNamesAreBadFileNames) {
     dir.addProgram(dir.path / "kerbo_1");
     hl::reset();
     hl::setProgramFolder(programs.string());
-    const char* names[] = {"../kerbo_1", "programs/kerbo_1", "/bin/sh", "kerbo_1;sh", "$(kerbo_1)",
+    const char* names[] = {"../kerbo_1", "programs/kerbo_1", "/bin/sh", "kerbo_1;sh",  "$(kerbo_1)",
                            "kerbo 1",    "kerbo_1 x",        "..",      "kerbo_1.e.x", "kerbo_1\n"};
     for (const char* name : names) {
         int number = 0;
@@ -270,6 +269,10 @@ TEST(RunError, OnlyMissingFilesShowTheMessage) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<lenkpult::Program>(); lenkpult::MainMenu(*p); },
+    EXPECT_TRUE(randomkeys::Survives(freshStart,
+                                     [] {
+                                         auto p = std::make_unique<lenkpult::Program>();
+                                         lenkpult::MainMenu(*p);
+                                     },
                                      {.choices = "0123456789", .answers = "JN"}));
 }

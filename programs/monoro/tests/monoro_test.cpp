@@ -10,7 +10,7 @@ TEST(Monoro, MonochromeNeedsBothDisplayBits) {
     struct Case {
         uint16_t word;
         bool mono;
-    } cases[] = {{0x0030, true}, {0xFFFF, true}, {0x4031, true}, {0x0020, false},
+    } cases[] = {{0x0030, true},  {0xFFFF, true},  {0x4031, true},  {0x0020, false},
                  {0x0010, false}, {0x0000, false}, {0xFFCF, false}, {0xFFEF, false}};
     for (auto c : cases) {
         hl::reset();

@@ -13,8 +13,8 @@
 namespace spitzo::test {
 
 namespace hl = pc::headless;
-using pc::Bytes;
 using keyscript::Times;
+using pc::Bytes;
 
 inline const Bytes Enter = pc::key::Enter, Up = pc::key::Up, End = pc::key::End, Home = pc::key::Home;
 

@@ -55,7 +55,8 @@ TEST(ComputeDevelopment, OddDivisionsAreNotedAndGiveNoHalves) {
 }
 
 TEST(ComputeDevelopment, EveryHalfLiesOnItsSheet) {
-    const Cone cases[] = {{}, {600, 100, 0, 620, 400, 24, 30, -10, -20, 25, "turned"},
+    const Cone cases[] = {{},
+                          {600, 100, 0, 620, 400, 24, 30, -10, -20, 25, "turned"},
                           {300, -200, 150, 700, 100, 96, 40, 40, -40, -40, "extremes"}};
     for (const Cone& k : cases) {
         const Outcome u = Compute(k);
@@ -64,8 +65,10 @@ TEST(ComputeDevelopment, EveryHalfLiesOnItsSheet) {
         for (int half = 1; half <= 2; ++half) {
             float maxX = 0, maxY = 0, minX = 1e9f, minY = 1e9f;
             for (int j = 0; j <= h.HalfLast; ++j) {
-                for (float x : {h.CutHalfX(half, j), h.RimHalfX(half, j)}) minX = std::min(minX, x), maxX = std::max(maxX, x);
-                for (float y : {h.CutHalfY(half, j), h.RimHalfY(half, j)}) minY = std::min(minY, y), maxY = std::max(maxY, y);
+                for (float x : {h.CutHalfX(half, j), h.RimHalfX(half, j)})
+                    minX = std::min(minX, x), maxX = std::max(maxX, x);
+                for (float y : {h.CutHalfY(half, j), h.RimHalfY(half, j)})
+                    minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
             EXPECT_GT(minX, -1e-3) << k.name << half;
             EXPECT_GT(minY, -1e-3) << k.name << half;
@@ -81,7 +84,8 @@ TEST(ComputeDevelopment, EveryHalfLiesOnItsSheet) {
 
 TEST(ComputeDevelopment, OneScaleForBothHalvesAtThePixelAspect) {
     // a long low transition is bound by the width of the drawing area, a short wide one by its height
-    const Cone cases[] = {{3000, 0, 0, 300, 300, 24, 0, 0, 0, 0, "long"}, {50, 0, 0, 900, 800, 24, 0, 0, 0, 0, "short"}};
+    const Cone cases[] = {{3000, 0, 0, 300, 300, 24, 0, 0, 0, 0, "long"},
+                          {50, 0, 0, 900, 800, 24, 0, 0, 0, 0, "short"}};
     int widthBound = 0, heightBound = 0;
     for (const Cone& k : cases) {
         const Outcome u = Compute(k);
@@ -120,7 +124,8 @@ TEST(ComputeDevelopment, TheCommonScaleFitsHalvesOfDifferentSizes) {
         float W[2] = {0, 0}, H[2] = {0, 0};
         for (int half = 0; half < 2; ++half) {
             const auto& o = half == 0 ? h.Outline1 : h.Outline2;
-            for (int j = 0; j <= h.OutlineLast; ++j) W[half] = std::max(W[half], o.x(j)), H[half] = std::max(H[half], o.y(j));
+            for (int j = 0; j <= h.OutlineLast; ++j)
+                W[half] = std::max(W[half], o.x(j)), H[half] = std::max(H[half], o.y(j));
         }
         ASSERT_GT(std::fabs(W[0] - W[1]), 10) << k.name;
         ASSERT_GT(std::fabs(H[0] - H[1]), 10) << k.name;

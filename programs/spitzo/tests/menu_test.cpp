@@ -96,7 +96,10 @@ TEST(Menu, AFailedComputationWithdrawsTheResults) {
 }
 
 TEST(RandomKeys, Survive) {
-    EXPECT_TRUE(randomkeys::Survives(freshStart, [] { auto p = std::make_unique<spitzo::Program>(); spitzo::MainMenu(*p); }));
+    EXPECT_TRUE(randomkeys::Survives(freshStart, [] {
+        auto p = std::make_unique<spitzo::Program>();
+        spitzo::MainMenu(*p);
+    }));
 }
 
 }  // namespace

@@ -72,8 +72,7 @@ TEST(ShowResults, CoordinateAndRayPagesOfBothHalvesAt24Divisions) {
            "rays 1, page 2");
     Expect(w[5], {7, 22, "    ===============================", "Strahl 12/12:", 9, "Strahl 12/12:", false}, 30,
            "rays 1, page 3");
-    Expect(w[6], {5, 22, "*  Abwicklungskoord. der 2. Hälfte *", " X1(12)=", 20, " X1(23)=", true}, 4,
-           "coordinates 2");
+    Expect(w[6], {5, 22, "*  Abwicklungskoord. der 2. Hälfte *", " X1(12)=", 20, " X1(23)=", true}, 4, "coordinates 2");
     Expect(w[7], {7, 4, " X-Koordinaten", " X1(24)=", 9, " X1(24)=", false}, 4, "coordinates 2, page 2");
     Expect(w[8], {6, 22, "    * Übergangsabwickl. 2. Hälfte *", "Strahl 12/12:", 20, "Strahl 17/18:", true}, 30,
            "rays 2");
@@ -91,9 +90,11 @@ TEST(ShowResults, TheFittedCoordinatesAndTheRaysListed) {
     const auto& p = *r.p;
     const auto& h = p.Halves;
     EXPECT_EQ(w[1].text(13, 4, 34),
-              pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm", {4.0, h.CutHalfX(1, 4), 4.0, h.CutHalfY(1, 4)}).substr(0, 34));
+              pc::usingText(" X1(##)=##### mm   Y1(##)=##### mm", {4.0, h.CutHalfX(1, 4), 4.0, h.CutHalfY(1, 4)})
+                  .substr(0, 34));
     EXPECT_EQ(w[1].text(13, 43, 34),
-              pc::usingText(" X2(##)=##### mm   Y2(##)=##### mm", {4.0, h.RimHalfX(1, 4), 4.0, h.RimHalfY(1, 4)}).substr(0, 34));
+              pc::usingText(" X2(##)=##### mm   Y2(##)=##### mm", {4.0, h.RimHalfX(1, 4), 4.0, h.RimHalfY(1, 4)})
+                  .substr(0, 34));
     EXPECT_EQ(w[2].text(10, 30, 22), pc::usingText("Strahl ##/##: ##### mm", {0.0, 1.0, p.Ray(1)}));
     EXPECT_EQ(w[2].text(17, 30, 22), pc::usingText("Strahl ##/##: ##### mm", {4.0, 4.0, p.Ray(8)}));
 }
@@ -218,17 +219,18 @@ TEST(PrintResults, ALongRayListBreaksBeforeIts52ndLine) {
     More(*r.p, "4" "x");
     const auto l = PrintedLines();
     for (int half = 1; half <= 2; ++half) {
-        const size_t first = Find(l, half == 1 ? "Strahl  0/ 0:" : "Strahl 48/48:", Find(l, half == 1 ? "1. ABW" : "2. ABW"));
+        const size_t first =
+            Find(l, half == 1 ? "Strahl  0/ 0:" : "Strahl 48/48:", Find(l, half == 1 ? "1. ABW" : "2. ABW"));
         ASSERT_LT(first, l.size());
         EXPECT_NE(l[first + 50], "\x0c") << half;
         EXPECT_EQ(l[first + 51], "\x0c") << half;
-        EXPECT_EQ(l[first + 52], pc::usingText("                       Strahl ##/##: ##### mm",
-                                                {half == 1 ? 25.0 : 73.0, half == 1 ? 26.0 : 74.0,
-                                                 r.p->Ray(half == 1 ? 51 : 96 + 51)}))
+        EXPECT_EQ(l[first + 52],
+                  pc::usingText("                       Strahl ##/##: ##### mm",
+                                {half == 1 ? 25.0 : 73.0, half == 1 ? 26.0 : 74.0, r.p->Ray(half == 1 ? 51 : 96 + 51)}))
             << half;
-        EXPECT_EQ(l[first + 97], pc::usingText("                       Strahl ##/##: ##### mm",
-                                                {half == 1 ? 48.0 : 96.0, half == 1 ? 48.0 : 96.0,
-                                                 r.p->Ray(half == 1 ? 96 : 192)}))
+        EXPECT_EQ(l[first + 97],
+                  pc::usingText("                       Strahl ##/##: ##### mm",
+                                {half == 1 ? 48.0 : 96.0, half == 1 ? 48.0 : 96.0, r.p->Ray(half == 1 ? 96 : 192)}))
             << half;  // 97 rays in all
         EXPECT_EQ(l[first + 98], "\x0c") << half;
     }

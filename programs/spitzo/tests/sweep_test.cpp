@@ -59,8 +59,8 @@ TEST(Sweep, EveryInputTheFormsAcceptEndsInNumbersOrARunTimeError) {
                                     continue;
                                 }
                                 const std::string bad = FirstNonFinite(c);
-                                EXPECT_EQ(bad, "") << XP << " " << YP << " " << ZP << " " << D[0] << " " << D[1]
-                                                   << " " << T << " " << a[0];
+                                EXPECT_EQ(bad, "") << XP << " " << YP << " " << ZP << " " << D[0] << " " << D[1] << " "
+                                                   << T << " " << a[0];
                                 ++finite;
                             }
     });

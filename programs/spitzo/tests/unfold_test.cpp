@@ -11,6 +11,7 @@ using namespace transition_test;
 namespace {
 
 TEST(GeneratorCount, OnePer20MillimetresAtMost100AndAMultipleOfTheDivisions) {
+    // clang-format off: a case a row
     struct Case {
         float D1, D2;
         int16_t T, N;
@@ -24,6 +25,7 @@ TEST(GeneratorCount, OnePer20MillimetresAtMost100AndAMultipleOfTheDivisions) {
         {5, 5, 24, 24},      // less than 20 mm round: one generator per division
         {999999, 999999, 12, 96},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(spitzo::GeneratorCount(c.D1, c.D2, c.T, PI), c.N) << c.D1 << " " << c.T;
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "bitimage.h"
-#include "screennumbers.h"
 #include "fixture.h"
+#include "screennumbers.h"
 
 using namespace spitzo::test;
 
@@ -98,9 +98,8 @@ TEST(PrintPictures, PrintedPicturesAreTheDrawnHalves) {
         More(p, "5" "x");
         std::vector<hl::Screen> pages;
         for (int16_t h : {1, 2}) {
-            pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode), [&] {
-                spitzo::DrawHalfForPrinter(p, h);
-            }));
+            pages.push_back(bitimage::DrawnPage(static_cast<int>(p.Display.GraphicsMode),
+                                                [&] { spitzo::DrawHalfForPrinter(p, h); }));
         }
         EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << (mono ? "monochrome" : "colour");
     }
@@ -112,11 +111,9 @@ TEST(PrintPictures, OneHalfWithTheNoteOnlyWhenTheHalvesAreEqual) {
         std::initializer_list<const char*> turns;
         size_t pictures;
     } cases[] = {
-        {"0", {"0", "0", "0", "0"}, 1},
-        {"0", {"20", "0", "20", "0"}, 1},
+        {"0", {"0", "0", "0", "0"}, 1},    {"0", {"20", "0", "20", "0"}, 1},
         {"0", {"20", "0", "-20", "0"}, 2},  // different turns twist the strips
-        {"0", {"0", "5", "0", "0"}, 2},
-        {"100", {"0", "0", "0", "0"}, 2},
+        {"0", {"0", "5", "0", "0"}, 2},    {"100", {"0", "0", "0", "0"}, 2},
     };
     for (const auto& c : cases) {
         auto r = Computed("24", c.YP, c.turns, true);
@@ -129,7 +126,8 @@ TEST(PrintPictures, OneHalfWithTheNoteOnlyWhenTheHalvesAreEqual) {
         EXPECT_TRUE(bitimage::PrintsPages(hl::printer(), pages)) << c.YP << " " << *c.turns.begin();
         EXPECT_EQ(pages[0].row(23).find(EqualNote) == 11, c.pictures == 1) << c.YP << " " << *c.turns.begin();
         EXPECT_TRUE(Shows(pages[0], 1, 20, "  Uebergangsabwicklung 1. Haelfte"));
-        EXPECT_TRUE(Shows(pages[0], 24, 12, "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + pc::utf8(r.p->Halves.Sheet1)));
+        EXPECT_TRUE(Shows(pages[0], 24, 12,
+                          "Fuer den Zuschnitt notwendige Blechtafelgroesse :" + pc::utf8(r.p->Halves.Sheet1)));
     }
 }
 
@@ -138,8 +136,8 @@ TEST(PrintPictures, EachPrintoutScaledByItsOwnComputation) {
     auto r = Computed("24");
     More(*r.p, "5" "x");
     const float firstScale = r.p->Print.Layout.PrintScaleX;
-    More(*r.p, "1n" + Retype("3000") + Enters(2) + Retype("2000") + Retype("1500") + Retype("48") + Enters(4) +
-                   OrderThrough);
+    More(*r.p,
+         "1n" + Retype("3000") + Enters(2) + Retype("2000") + Retype("1500") + Retype("48") + Enters(4) + OrderThrough);
     ASSERT_EQ(r.p->ResultsReady, "99");
     hl::clearPrinter();
     More(*r.p, "5" "x");

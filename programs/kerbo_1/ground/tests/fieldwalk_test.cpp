@@ -38,17 +38,18 @@ Walk RunWalk(const Bytes& keys, int first = 0, bool upLeaves = false, bool cut =
     Walk w;
     ground::FormPresets(Fields, w.texts);
     const ground::FormPage page{"TITLE",
-                        Heading,
-                        Fields,
-                        upLeaves,
-                        cut,
-                        [&](int f, float v) { w.values[static_cast<size_t>(f)] = v; },
-                        [&](int f, int& reopen) {
-                            if (f == 0 && w.values[0] == 0) return ground::ShowFieldMessage(Fields[0], "bad A"), true;
-                            if (f == 2 && w.values[2] == 9) return reopen = 0, true;
-                            return false;
-                        },
-                        [&](int f) { w.opened.push_back(f); }};
+                                Heading,
+                                Fields,
+                                upLeaves,
+                                cut,
+                                [&](int f, float v) { w.values[static_cast<size_t>(f)] = v; },
+                                [&](int f, int& reopen) {
+                                    if (f == 0 && w.values[0] == 0)
+                                        return ground::ShowFieldMessage(Fields[0], "bad A"), true;
+                                    if (f == 2 && w.values[2] == 9) return reopen = 0, true;
+                                    return false;
+                                },
+                                [&](int f) { w.opened.push_back(f); }};
     hl::reset();
     hl::keys(keys);
     w.result = hl::run([&] { w.end = ground::WalkFormPage(page, w.texts, first); });
@@ -70,15 +71,27 @@ TEST(FieldWalk, WaysThroughAPage) {
         {"Down goes on as Enter", Times(3, key::Down), 0, false, ground::WalkEnd::Accepted, {0, 1, 2}},
         {"Up on the first field stays", key::Up + Times(3, Enter), 0, false, ground::WalkEnd::Accepted, {0, 0, 1, 2}},
         {"Up on the first field leaves the page", key::Up, 0, true, ground::WalkEnd::Up, {0}},
-        {"Up on a later field goes back", Enter + key::Up + Times(3, Enter), 0, true, ground::WalkEnd::Accepted,
+        {"Up on a later field goes back",
+         Enter + key::Up + Times(3, Enter),
+         0,
+         true,
+         ground::WalkEnd::Accepted,
          {0, 1, 0, 1, 2}},
-        {"refused value reopens its field", Type("0") + Type("5") + Enter + Enter, 0, false, ground::WalkEnd::Accepted,
+        {"refused value reopens its field",
+         Type("0") + Type("5") + Enter + Enter,
+         0,
+         false,
+         ground::WalkEnd::Accepted,
          {0, 0, 1, 2}},
         {"Up leaves a refused value unchecked", key::Home + "0" + key::Up, 0, true, ground::WalkEnd::Up, {0}},
         {"End leaves unchecked", key::Home + "0" + key::End, 0, false, ground::WalkEnd::End, {0}},
         {"End on a later field", Enter + key::End, 0, false, ground::WalkEnd::End, {0, 1}},
-        {"a check reopens another field", Enter + Enter + Type("9") + Enter + Enter + Type("4"), 0, false,
-         ground::WalkEnd::Accepted, {0, 1, 2, 0, 1, 2}},
+        {"a check reopens another field",
+         Enter + Enter + Type("9") + Enter + Enter + Type("4"),
+         0,
+         false,
+         ground::WalkEnd::Accepted,
+         {0, 1, 2, 0, 1, 2}},
         {"the walk starts at First", Enter, 2, false, ground::WalkEnd::Accepted, {2}},
     };
     for (const auto& c : cases) {
@@ -180,17 +193,41 @@ TEST(FieldWalk, PagesThenOrderDataThenTheQuestion) {
         ground::WalkEnd end;
         std::vector<std::string> log;
     } cases[] = {
-        {"straight through", ThroughA + Enter + "H", {}, false, ground::WalkEnd::Accepted,
+        {"straight through",
+         ThroughA + Enter + "H",
+         {},
+         false,
+         ground::WalkEnd::Accepted,
          {"A0", "A1", "A2", "B0", "O"}},
-        {"Up on a later page opens the one before at its resume field", ThroughA + key::Up + Enter + Enter + "h", {},
-         false, ground::WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "A2", "B0", "O"}},
-        {"Up out of the order data opens the last page", ThroughA + Enter + Enter + "H", {true}, false,
-         ground::WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O", "B0", "O"}},
-        {"K takes the order data again", ThroughA + Enter + "xK" + "H", {}, false, ground::WalkEnd::Accepted,
+        {"Up on a later page opens the one before at its resume field",
+         ThroughA + key::Up + Enter + Enter + "h",
+         {},
+         false,
+         ground::WalkEnd::Accepted,
+         {"A0", "A1", "A2", "B0", "A2", "B0", "O"}},
+        {"Up out of the order data opens the last page",
+         ThroughA + Enter + Enter + "H",
+         {true},
+         false,
+         ground::WalkEnd::Accepted,
+         {"A0", "A1", "A2", "B0", "O", "B0", "O"}},
+        {"K takes the order data again",
+         ThroughA + Enter + "xK" + "H",
+         {},
+         false,
+         ground::WalkEnd::Accepted,
          {"A0", "A1", "A2", "B0", "O", "O"}},
-        {"K corrects from the first page", ThroughA + Enter + "k" + ThroughA + Enter + "H", {}, true,
-         ground::WalkEnd::Accepted, {"A0", "A1", "A2", "B0", "O", "A0", "A1", "A2", "B0", "O"}},
-        {"End on a later page ends the form", ThroughA + key::End, {}, false, ground::WalkEnd::End,
+        {"K corrects from the first page",
+         ThroughA + Enter + "k" + ThroughA + Enter + "H",
+         {},
+         true,
+         ground::WalkEnd::Accepted,
+         {"A0", "A1", "A2", "B0", "O", "A0", "A1", "A2", "B0", "O"}},
+        {"End on a later page ends the form",
+         ThroughA + key::End,
+         {},
+         false,
+         ground::WalkEnd::End,
          {"A0", "A1", "A2", "B0"}},
     };
     for (const auto& c : cases) {

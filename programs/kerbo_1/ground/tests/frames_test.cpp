@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kerbo_1/ground/frames.h"
 #include "headless.h"
+#include "kerbo_1/ground/frames.h"
 
 namespace hl = pc::headless;
 

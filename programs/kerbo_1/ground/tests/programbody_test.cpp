@@ -49,8 +49,8 @@ void TakeKeyOrRaise() {
 BodyRun RunBody(const Bytes& keys, const Options& o = {}, bool programsThere = true) {
     BodyRun r;
     auto log = [&](const char* hook) { r.log += (r.log.empty() ? "" : " ") + std::string(hook); };
-    ground::ProgramBody b{"Stub title one", "Stub title two",
-                  {"Entry 1", "Entry 2", "Entry 3", "Entry 4", "Entry 5", "Entry 6"}};
+    ground::ProgramBody b{
+        "Stub title one", "Stub title two", {"Entry 1", "Entry 2", "Entry 3", "Entry 4", "Entry 5", "Entry 6"}};
     if (o.halvesPlaces) {
         b.FirstEntryRow = 8, b.RuleRow = 19, b.PromptRow = 21, b.EchoCol = 55, b.TitleCol = 8;
         r.titleCol = 8, r.promptRow = 21, r.echoCol = 55;
@@ -169,25 +169,31 @@ TEST(ProgramBody, WaysThroughANewComputation) {
         {"computed", "1a", "setup form compute", true, "0", "a", 0, 0},
         {"End leaves without a computation", "1" + End, "setup form", false, "77", "", 0, 0},
         {"no question after End", "1" + End + "1a", "setup form form compute", true, "0", "a", 0, 0},
-        {"j clears", "1a" "1j" "b", "setup form compute clear setup form compute", true, "0", "b", 1, 0},
-        {"J clears", "1a" "1J" "b", "setup form compute clear setup form compute", true, "0", "b", 1, 0},
-        {"n keeps", "1a" "1n" "b", "setup form compute form compute", true, "0", "ab", 1, 0},
-        {"N keeps", "1a" "1N" "b", "setup form compute form compute", true, "0", "ab", 1, 0},
-        {"n, then End withdraws the results", "1a" "1n" + End, "setup form compute form", false, "77", "a", 1, 0},
-        {"j, then End", "1a" "1j" + End, "setup form compute clear setup form", false, "77", "", 1, 0},
+        {"j clears",
+         "1a" "1j" "b", "setup form compute clear setup form compute", true, "0", "b", 1, 0},
+        {"J clears",
+         "1a" "1J" "b", "setup form compute clear setup form compute", true, "0", "b", 1, 0},
+        {"n keeps",
+         "1a" "1n" "b", "setup form compute form compute", true, "0", "ab", 1, 0},
+        {"N keeps",
+         "1a" "1N" "b", "setup form compute form compute", true, "0", "ab", 1, 0},
+        {"n, then End withdraws the results",
+         "1a" "1n" + End, "setup form compute form", false, "77", "a", 1, 0},
+        {"j, then End",
+         "1a" "1j" + End, "setup form compute clear setup form", false, "77", "", 1, 0},
         {"a failed computation", "1f", "setup form compute", false, "0", "f", 0, 0},
-        {"a failed computation withdraws the old results", "1a" "1n" "f", "setup form compute form compute", false,
-         "0", "af", 1, 0},
-        {"the question after a failed computation", "1f" "1n" "b", "setup form compute form compute", true, "0",
-         "fb", 1, 0},
-        {"a run-time error in the computation withdraws the results", "1a" "1n" "x",
-         "setup form compute form compute", false, "0", "ax", 1, 1},
-        {"a run-time error in the form withdraws the results", "1a" "1n" "r", "setup form compute form", false,
-         "0", "a", 1, 1},
-        {"the question after a run-time error in the form", "1r" "1n" "b", "setup form form compute", true, "0",
-         "b", 1, 1},
-        {"the question after a run-time error in the computation", "1x" "1j" "b",
-         "setup form compute clear setup form compute", true, "0", "b", 1, 1},
+        {"a failed computation withdraws the old results",
+         "1a" "1n" "f", "setup form compute form compute", false, "0", "af", 1, 0},
+        {"the question after a failed computation",
+         "1f" "1n" "b", "setup form compute form compute", true, "0", "fb", 1, 0},
+        {"a run-time error in the computation withdraws the results",
+         "1a" "1n" "x", "setup form compute form compute", false, "0", "ax", 1, 1},
+        {"a run-time error in the form withdraws the results",
+         "1a" "1n" "r", "setup form compute form", false, "0", "a", 1, 1},
+        {"the question after a run-time error in the form",
+         "1r" "1n" "b", "setup form form compute", true, "0", "b", 1, 1},
+        {"the question after a run-time error in the computation",
+         "1x" "1j" "b", "setup form compute clear setup form compute", true, "0", "b", 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,13 +257,18 @@ TEST(ProgramBody, ViewsAndPrintoutsOnceResultsExist) {
         std::string log;  // after "setup form compute"
         int mode;         // of the last screen
     } cases[] = {
-        {"in order", true, "2k" "3k" "4k" "5k", "view results printPictures printResults", 0},
-        {"4 and 5 swapped", false, "2k" "3k" "4k" "5k", "view results printResults printPictures", 0},
-        {"each again", true, "3k" "3k" "2k" "2k", "results results view view", 0},
-        {"a run-time error in a printout keeps the results", true, "4r" "4k", "printPictures printPictures", 0},
-        {"the same swapped", false, "4r" "5r" "5k", "printResults printPictures printPictures", 0},
-        {"a run-time error in the view: the menu on the graphics screen", true, "2r" "3k",
-         "view results", 2},
+        {"in order", true,
+         "2k" "3k" "4k" "5k", "view results printPictures printResults", 0},
+        {"4 and 5 swapped", false,
+         "2k" "3k" "4k" "5k", "view results printResults printPictures", 0},
+        {"each again", true,
+         "3k" "3k" "2k" "2k", "results results view view", 0},
+        {"a run-time error in a printout keeps the results", true,
+         "4r" "4k", "printPictures printPictures", 0},
+        {"the same swapped", false,
+         "4r" "5r" "5k", "printResults printPictures printPictures", 0},
+        {"a run-time error in the view: the menu on the graphics screen", true,
+         "2r" "3k", "view results", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,19 +297,25 @@ TEST(ProgramBody, OptionsOfANewComputation) {
         Bytes order;
         int questions, mode;
     } cases[] = {
-        {"without the question every input starts cleared", noQuestion, "1a" "1b",
-         "setup clear setup form compute clear setup form compute", "b", 0, 0},
+        {"without the question every input starts cleared", noQuestion,
+         "1a" "1b", "setup clear setup form compute clear setup form compute", "b", 0, 0},
         {"without the question after End too", noQuestion, "1" + End + "1b",
          "setup clear setup form clear setup form compute", "b", 0, 0},
-        {"without the question after a failure too", noQuestion, "1f" "1b",
-         "setup clear setup form compute clear setup form compute", "b", 0, 0},
-        {"no set-up hook", noSetUp, "1a" "1j" "b", "form compute clear form compute", "b", 1, 0},
-        {"the clearing keeps the graphics screen", {}, "1a" "2r" "1j" "b",
-         "setup form compute view clear setup form compute", "b", 1, 2},
-        {"the clearing sets the text mode again", textMode, "1a" "2r" "1j" "b",
-         "setup form compute view clear setup form compute", "b", 1, 0},
-        {"n keeps the graphics screen with that option too", textMode, "1a" "2r" "1n" "b",
-         "setup form compute view form compute", "ab", 1, 2},
+        {"without the question after a failure too", noQuestion,
+         "1f" "1b", "setup clear setup form compute clear setup form compute", "b", 0, 0},
+        {"no set-up hook", noSetUp,
+         "1a" "1j" "b", "form compute clear form compute", "b", 1, 0},
+        {"the clearing keeps the graphics screen",
+         {},
+         "1a" "2r" "1j" "b",
+         "setup form compute view clear setup form compute",
+         "b",
+         1,
+         2},
+        {"the clearing sets the text mode again", textMode,
+         "1a" "2r" "1j" "b", "setup form compute view clear setup form compute", "b", 1, 0},
+        {"n keeps the graphics screen with that option too", textMode,
+         "1a" "2r" "1n" "b", "setup form compute view form compute", "ab", 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -325,16 +342,19 @@ TEST(ProgramBody, WayOut) {
         std::string log;
         int errors, mode;  // the run-time errors shown, the mode of the last screen
     } cases[] = {
-        {"after a computation", "1a" "6", "lenkpult", true, false, "lenkpult", "setup form compute clear", 0, 0},
+        {"after a computation",
+         "1a" "6", "lenkpult", true, false, "lenkpult", "setup form compute clear", 0, 0},
         {"at start", "6", "lenkpult", true, false, "lenkpult", "setup clear", 0, 0},
-        {"with the extension", "1a" "6", "lenkpult.exe", true, false, "lenkpult", "setup form compute clear", 0, 0},
+        {"with the extension",
+         "1a" "6", "lenkpult.exe", true, false, "lenkpult", "setup form compute clear", 0, 0},
         {"any name the body gives", "6", "other", true, false, "other", "setup clear", 0, 0},
-        {"no program there", "1a" "6" "2" "1b", "lenkpult.exe", false, false, "",
-         "setup form compute clear setup form compute", 1, 0},
-        {"no program there, from the graphics screen", "1a" "2r" "6" "2" "1b", "lenkpult", false, false, "",
-         "setup form compute view clear setup form compute", 2, 2},
-        {"no program there, text mode again", "1a" "2r" "6" "2" "1b", "lenkpult", false, true, "",
-         "setup form compute view clear setup form compute", 2, 0},
+        {"no program there",
+         "1a" "6" "2" "1b", "lenkpult.exe", false, false, "", "setup form compute clear setup form compute", 1, 0},
+        {"no program there, from the graphics screen",
+         "1a" "2r" "6" "2" "1b", "lenkpult", false, false, "", "setup form compute view clear setup form compute", 2,
+         2},
+        {"no program there, text mode again",
+         "1a" "2r" "6" "2" "1b", "lenkpult", false, true, "", "setup form compute view clear setup form compute", 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

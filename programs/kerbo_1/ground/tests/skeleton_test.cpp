@@ -48,8 +48,7 @@ TEST(Skeleton, MenuEntriesOnEverySecondRowAndNothingElse) {
         for (int row = 5; row <= 23; ++row) {
             const int k = (row - c.firstRow) / 2 + 1;
             Bytes expected = Bytes(76, ' ');
-            if (row == c.ruleRow)
-                expected.replace(18, 39, Bytes(39, '_'));
+            if (row == c.ruleRow) expected.replace(18, 39, Bytes(39, '_'));
             else if (row >= c.firstRow && (row - c.firstRow) % 2 == 0 && k <= c.entries)
                 expected.replace(19, 7, "Entry " + std::to_string(k));
             EXPECT_EQ(s.text(row, 3, 75), expected.substr(0, 75)) << row;
@@ -111,9 +110,8 @@ TEST(Skeleton, ClearingQuestionTakesOnlyItsKeys) {
         EXPECT_EQ(clear, c.clear);
         const auto& w = hl::waits().front();
         EXPECT_EQ(w.at(1, 2), 222);
-        EXPECT_EQ(w.row(12), Bytes(1, ' ') + "\xde" + Bytes(19, ' ') +
-                                 pc::cp("Alte Systemdaten löschen (J/N) ? :") + Bytes(22, ' ') + "\xdd" +
-                                 Bytes(2, ' '));
+        EXPECT_EQ(w.row(12), Bytes(1, ' ') + "\xde" + Bytes(19, ' ') + pc::cp("Alte Systemdaten löschen (J/N) ? :") +
+                                 Bytes(22, ' ') + "\xdd" + Bytes(2, ' '));
         EXPECT_EQ(w.text(5, 3, 75), Bytes(75, ' '));
     }
 }
@@ -124,7 +122,10 @@ TEST(Skeleton, CorrectionQuestionTakesOnlyItsKeys) {
         Bytes keys;
         bool mainMenu;
         Bytes echo;
-    } cases[] = {{"H", true, "H"}, {"h", true, "h"}, {"K", false, "K"}, {"k", false, "k"},
+    } cases[] = {{"H", true, "H"},
+                 {"h", true, "h"},
+                 {"K", false, "K"},
+                 {"k", false, "k"},
                  {"x2" + pc::key::Up + "j" + pc::key::Enter + "h", true, "h"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
