@@ -8,7 +8,7 @@ namespace kerbo_2 {
 
 namespace {
 
-enum Field { FD1, FDZ, FLS, FVS, FBETA, FALPHA, FT, FieldCount };
+enum Field { FieldD1, FieldDZ, FieldLS, FieldVS, FieldBeta, FieldAlpha, FieldT, FieldCount };
 
 const ground::FormField Fields[FieldCount] = {
     {5, 34, 6, "Durchmesser (außen)    D1 : ......  mm", " 410", 48, 25},
@@ -22,16 +22,16 @@ const ground::FormField Fields[FieldCount] = {
 
 // Checks the field just left with Down or Enter; a refused value reopens `reopen`.
 bool Refused(const Program& p, int f, int& reopen) {
-    if (f == FD1) {
+    if (f == FieldD1) {
         if (p.D1 <= 0) return ground::ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
         return false;
     }
-    return RefusedBranchField(p, Fields, FDZ, f, reopen, {p.D1, p.D1, false});
+    return RefusedBranchField(p, Fields, FieldDZ, f, reopen, {p.D1, p.D1, false});
 }
 
 void Store(Program& p, int f, float value) {
-    if (f == FD1) p.D1 = value, p.D2 = value;
-    StoreBranchField(p, FDZ, f, value);
+    if (f == FieldD1) p.D1 = value, p.D2 = value;
+    StoreBranchField(p, FieldDZ, f, value);
 }
 
 // The main body, the small end's centre and the mean diameters, also when the form was left with End.
@@ -47,7 +47,7 @@ void Derive(Program& p) {
 
 void EnterSystemData(Program& p) {
     const SystemForm form{Fields,
-                          FT,
+                          FieldT,
                           [&](int f, float value) { Store(p, f, value); },
                           [&](int f, int& reopen) { return Refused(p, f, reopen); },
                           [&] { return std::min(p.D1, p.DZ); },
