@@ -17,9 +17,12 @@
 // - Its MainMenu fills a ProgramBody: the menu texts and places (the two-half programs take them
 //   from UseHalvesMenu, kerbo_2/halvesmenu.h), pi, the program menu's file name, the clearing hook
 //   and the hooks of the choices (the form, the computation, the views, the result screens and
-//   the two printouts), and hands it to RunProgramBody with its MenuState.
+//   the two printouts), and hands it to RunProgramBody with its MenuState. Its computation shows
+//   nothing: it returns what happened, and the computation hook shows it (the two-half programs
+//   through kerbo_2::ComputeHalves, kerbo_2/halvesmenu.h).
 // - It links kerbo_1_ground (body, walker, menu and prompts, order data, frames and MinMax), plus
-//   the libraries of the pieces it reuses from the other programs.
+//   the libraries of the pieces it reuses from the other programs (the README names them).
+// - Its tests take the kit in tests/kit/, whose README says how a program is tested.
 #pragma once
 
 #include <array>
