@@ -214,30 +214,14 @@ TEST(FitSheet, SizesFromEveryPoint) {
     EXPECT_LT(w * h, unturned);
 }
 
-TEST(FitSheet, FindsTheTurnJustBelowZero) {
-    // The box area repeats every 90 degrees, so a best turn just below 0 is one just below 90:
-    // a thin outline turned by -t is found there although the coarse search ties 0 with 90.
+TEST(FitSheet, FindsTheTurnsBesideZeroAndNinety) {
+    // The box area repeats every 90 degrees, so the coarse search ties 0 with 90, and rounding
+    // decides which wins: a thin outline turned just below 0 (just below 90) or just past 90
+    // (just past 0) is found on whichever side the search ends.
     struct Case {
         int n;
         float degrees;
-    } cases[] = {{16, -4}, {16, -2}, {40, -6}, {18, -8}};
-    for (const auto& c : cases) {
-        PlanePoints p = Ellipse(c.n, 400, 20, c.degrees * 0.017453292f, 300, 100);
-        const float best = BoxAreaAt(p, c.n, c.degrees);
-        float area, box, w, h;
-        pc::Bytes size;
-        FitSheet(p, static_cast<int16_t>(c.n), area, box, size, w, h);
-        EXPECT_NEAR(w * h, best, best * 1e-3) << c.n << " " << c.degrees;
-    }
-}
-
-TEST(FitSheet, FindsTheTurnJustPastNinety) {
-    // Turned by a little more than 90 degrees, a thin outline's box at 90 rounds below the same
-    // box at 0, so the coarse search ends at 90: the turns just past it are tried too.
-    struct Case {
-        int n;
-        float degrees;
-    } cases[] = {{16, 92}, {16, 94}, {12, 92}, {10, 92}};
+    } cases[] = {{16, -4}, {16, -2}, {40, -6}, {18, -8}, {16, 92}, {16, 94}, {12, 92}, {10, 92}};
     for (const auto& c : cases) {
         PlanePoints p = Ellipse(c.n, 400, 20, c.degrees * 0.017453292f, 300, 100);
         const float best = BoxAreaAt(p, c.n, c.degrees);
