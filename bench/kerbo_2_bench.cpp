@@ -20,8 +20,8 @@ kerbo_2::Program Input(int16_t T) {
     p.LS = 500;
     p.Xc = std::sin(80 * p.PI / 180) * p.LS;
     p.Yc = p.L / 2 + std::cos(80 * p.PI / 180) * p.LS;
-    p.D1 = p.D2 = 408;
-    p.DZ = 220;
+    p.Mean.D1 = p.Mean.D2 = 408;
+    p.MeanDZ = 220;
     p.T = T;
     return p;
 }
@@ -35,7 +35,7 @@ void ComputeDevelopment(benchmark::State& state) {
         p.BETA = 10;
         kerbo_2::AllocateResults(p.Results, p.T);
         const kerbo_2::DevelopmentOutcome outcome = kerbo_2::ComputeDevelopment(
-            p.Xc, p.Yc, p.Zc, p.D1, p.D2, p.L, p.DZ, p.BETA, p.ALPHA, p.T, p.PI, p.Results, p.Display);
+            p.Xc, p.Yc, p.Zc, p.Mean.D1, p.Mean.D2, p.L, p.MeanDZ, p.BETA, p.ALPHA, p.T, p.PI, p.Results, p.Display);
         if (outcome != kerbo_2::DevelopmentOutcome::Developed || p.Results.Strips.n != (p.T == 96 ? 96 : 48))
             state.SkipWithError("no development");
         benchmark::DoNotOptimize(p.Results.Screen2.xs.data());

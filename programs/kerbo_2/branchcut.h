@@ -15,9 +15,10 @@ namespace kerbo_2 {
 
 // InputState is "0" while the form is open, "77" when it was left with End; nothing else keeps it.
 struct BranchCut : ground::MenuState, ground::OrderData {
-    // the branch as entered; DZ the mean diameter once the form is left, ALPHA and BETA radians
-    // after the computation
-    float DZ = 0, LS = 0, BETA = 0, ALPHA = 0;
+    // the branch as entered, ALPHA and BETA radians after the computation
+    float LS = 0, BETA = 0, ALPHA = 0;
+    // the branch's diameter as typed, and less the sheet thickness as the computation takes it
+    float OutsideDZ = 0, MeanDZ = 0;
     int16_t T = 0;
     float Xc = 0, Yc = 0, Zc = 0;  // centre of the branch's small end; Zc is the offset VS
 

@@ -14,7 +14,7 @@ void Message(const ground::FormField& at, int col, const char* text) { pc::print
 
 void StoreBranchField(BranchCut& p, int First, int f, float value) {
     switch (f - First) {
-    case BranchDZ: p.DZ = value; break;
+    case BranchDZ: p.OutsideDZ = value; break;
     case BranchLS: p.LS = value; break;
     case BranchVS: p.VS = value; break;
     case BranchBETA: p.BETA = value; break;
@@ -28,7 +28,7 @@ bool RefusedBranchField(const BranchCut& p, std::span<const ground::FormField> F
                         const BranchChecks& c) {
     const ground::FormField& ls = Fields[static_cast<size_t>(First + BranchLS)];
     switch (f - First) {
-    case BranchDZ: return p.DZ <= 0;
+    case BranchDZ: return p.OutsideDZ <= 0;
     case BranchLS:
         if (c.LengthDiameter / 2 >= p.LS) return Message(ls, ls.MessageCol, LsTooSmall), true;
         return false;
@@ -37,7 +37,7 @@ bool RefusedBranchField(const BranchCut& p, std::span<const ground::FormField> F
     case BranchALPHA: {
         if (std::fabs(p.ALPHA) < 20 || std::fabs(p.ALPHA) > 160) return true;
         const float a = p.ALPHA * p.PI / 180;
-        if (pc::fdiv(c.LengthDiameter, std::sin(a) * 2) + std::cos(a) * p.DZ / 2 > p.LS) {
+        if (pc::fdiv(c.LengthDiameter, std::sin(a) * 2) + std::cos(a) * p.OutsideDZ / 2 > p.LS) {
             Message(c.MessageAtInclination ? Fields[static_cast<size_t>(f)] : ls, ls.MessageCol, LsTooSmall);
             Reopen = First + BranchLS;
             return true;
@@ -58,7 +58,7 @@ void DeriveBranch(BranchCut& p, float AxisY) {
     p.Xc = std::sin(p.ALPHA * p.PI / 180) * p.LS;
     p.Yc = AxisY + std::cos(p.ALPHA * p.PI / 180) * p.LS;
     p.Zc = p.VS;
-    p.DZ -= pc::numValue(p.Thickness);
+    p.MeanDZ = p.OutsideDZ - pc::numValue(p.Thickness);
 }
 
 void RunBranchForm(const SystemForm& Form, std::span<pc::Bytes> FieldText, BranchCut& p) {

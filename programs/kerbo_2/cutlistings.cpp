@@ -14,7 +14,7 @@ using pc::Bytes;
 
 double Degrees(const BranchCut& p, float radians) { return ListedDegrees(radians, p.PI); }
 
-double Radius(const BranchCut& p) { return pc::fdiv(p.DZ, 2 * std::sin(p.BETA)); }
+double Radius(const BranchCut& p) { return pc::fdiv(p.MeanDZ, 2 * std::sin(p.BETA)); }
 
 // The label in code page 437, filled up with blanks to Width.
 Bytes Label(const char* utf8, size_t Width) {
@@ -25,13 +25,11 @@ Bytes Label(const char* utf8, size_t Width) {
 
 }  // namespace
 
-double OutsideDiameter(float Mean, const Bytes& Thickness) { return double(Mean) + double(pc::numValue(Thickness)); }
-
 void ShowBranchLines(const BranchCut& p, int Row, const char* Title, const char* LengthLabel) {
     auto at = [&](int k, const Bytes& text) { pc::printAt(Row + k, 16, text); };
     at(0, "   " + Bytes(Title));
     at(1, pc::usingText("   " + Label(LengthLabel, 26) + "LS =###### mm", {p.LS}));
-    at(2, pc::usingText(pc::cp("   Durchmesser (außen)       DZ =###### mm"), {OutsideDiameter(p.DZ, p.Thickness)}));
+    at(2, pc::usingText(pc::cp("   Durchmesser (außen)       DZ =###### mm"), {p.OutsideDZ}));
     at(3, pc::usingText(pc::cp("   Kegelwinkel                ß =###.## Grad"), {Degrees(p, p.BETA)}));
     at(4, pc::usingText(pc::cp("   Neigungswinkel             α =###.## Grad"), {Degrees(p, p.ALPHA)}));
     at(5, pc::usingText("   Versatz                   VS =####.## mm", {p.Zc}));
@@ -59,8 +57,7 @@ void PrintBranchLines(const BranchCut& p, const char* Title, const char* LengthL
     line("");
     line("           " + Bytes(Title));
     line(pc::usingText("           " + Label(LengthLabel, 27) + "LS =###### mm", {p.LS}));
-    line(pc::usingText(pc::cp("           Durchmesser (außen)        DZ =###### mm"),
-                       {OutsideDiameter(p.DZ, p.Thickness)}));
+    line(pc::usingText(pc::cp("           Durchmesser (außen)        DZ =###### mm"), {p.OutsideDZ}));
     line(pc::usingText(pc::cp("           Kegelwinkel                 ß =###.## Grad"), {Degrees(p, p.BETA)}));
     line(pc::usingText(pc::cp("           Neigungswinkel              α =###.## Grad"), {Degrees(p, p.ALPHA)}));
     line(pc::usingText("           Versatz                    VS =####.## mm", {p.Zc}));

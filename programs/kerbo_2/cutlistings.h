@@ -10,9 +10,6 @@
 
 namespace kerbo_2 {
 
-// The outside diameter again: the thickness added in double precision.
-double OutsideDiameter(float Mean, const pc::Bytes& Thickness);
-
 // On the screen, at column 16: Title at Row, then LS (labelled LengthLabel), DZ, the two angles
 // and the offset on the rows after it.
 void ShowBranchLines(const BranchCut& p, int Row, const char* Title, const char* LengthLabel);

@@ -23,14 +23,14 @@ const ground::FormField Fields[FieldCount] = {
 // Checks the field just left with Down or Enter; a refused value reopens `reopen`.
 bool Refused(const Program& p, int f, int& reopen) {
     if (f == FieldD1) {
-        if (p.D1 <= 0) return ground::ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
+        if (p.Outside.D1 <= 0) return ground::ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
         return false;
     }
-    return RefusedBranchField(p, Fields, FieldDZ, f, reopen, {p.D1, p.D1, false});
+    return RefusedBranchField(p, Fields, FieldDZ, f, reopen, {p.Outside.D1, p.Outside.D1, false});
 }
 
 void Store(Program& p, int f, float value) {
-    if (f == FieldD1) p.D1 = value, p.D2 = value;
+    if (f == FieldD1) p.Outside = {value, value};
     StoreBranchField(p, FieldDZ, f, value);
 }
 
@@ -39,8 +39,7 @@ void Derive(Program& p) {
     p.L = 10000;
     DeriveBranch(p, p.L / 2);
     const float s = pc::numValue(p.Thickness);
-    p.D1 -= s;
-    p.D2 -= s;
+    p.Mean = {p.Outside.D1 - s, p.Outside.D2 - s};
 }
 
 }  // namespace
@@ -50,7 +49,7 @@ void EnterSystemData(Program& p) {
                           FieldT,
                           [&](int f, float value) { Store(p, f, value); },
                           [&](int f, int& reopen) { return Refused(p, f, reopen); },
-                          [&] { return std::min(p.D1, p.DZ); },
+                          [&] { return std::min(p.Outside.D1, p.OutsideDZ); },
                           [&] { Derive(p); }};
     RunBranchForm(form, p.FieldText, p);
 }

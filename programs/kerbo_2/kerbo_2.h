@@ -11,9 +11,16 @@ namespace kerbo_2 {
 
 using pc::Bytes;
 
+// The main body's diameters at its two ends.
+struct Sizes {
+    float D1 = 0, D2 = 0;
+};
+
 struct Program : BranchCut {
-    // the main body: D2 = D1, L = 10000; D1 and D2 mean diameters once the form is left
-    float D1 = 0, D2 = 0, L = 0;
+    // the main body: D2 = D1, L = 10000; the diameters as typed, and less the sheet thickness as
+    // the computation takes them
+    Sizes Outside, Mean;
+    float L = 0;
     Bytes FieldText[7];  // D1, DZ, LS, VS, beta, alpha, T as number texts
 };
 

@@ -15,8 +15,8 @@ void MainMenu(Program& p) {
                        [&] { ClearProgramData(p); },
                        [&] { EnterSystemData(p); },
                        [&] {
-                           return ComputeDevelopment(p.Xc, p.Yc, p.Zc, p.D1, p.D2, p.L, p.DZ, p.BETA, p.ALPHA, p.T,
-                                                     p.PI, p.Results, p.Display);
+                           return ComputeDevelopment(p.Xc, p.Yc, p.Zc, p.Mean.D1, p.Mean.D2, p.L, p.MeanDZ, p.BETA,
+                                                     p.ALPHA, p.T, p.PI, p.Results, p.Display);
                        },
                        [&] { ShowResults(p); },
                        [&] { PrintResults(p); },

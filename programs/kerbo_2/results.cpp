@@ -14,7 +14,7 @@ void ShowInputPage(const Program& p) {
     auto at = [](int row, const Bytes& text) { pc::printAt(row, 16, text); };
     pc::printAt(2, 30, "*** EINGABEDATEN ***");
     at(4, "   Hauptrohr");
-    at(5, pc::usingText(pc::cp("   Durchmesser (außen)       D1 =###### mm"), {OutsideDiameter(p.D1, p.Thickness)}));
+    at(5, pc::usingText(pc::cp("   Durchmesser (außen)       D1 =###### mm"), {p.Outside.D1}));
     ShowBranchLines(p, 8, Branch, Length);
     ShowDivisionLines(p, 15);
     at(19, pc::usingText(
@@ -27,8 +27,7 @@ void ShowInputPage(const Program& p) {
 void PrintInputPage(const Program& p) {
     PrintPageHead("                 ***  ANSCHNITT RUND/KONISCH   (2teilig)  ***");
     pc::lprintLine("           Hauptrohr");
-    pc::lprintLine(pc::usingText(pc::cp("           Durchmesser (außen)        D1 =###### mm"),
-                                 {OutsideDiameter(p.D1, p.Thickness)}));
+    pc::lprintLine(pc::usingText(pc::cp("           Durchmesser (außen)        D1 =###### mm"), {p.Outside.D1}));
     PrintBranchLines(p, Branch, Length);
     pc::lprintLine(Bytes(1, static_cast<char>(p.Display.FormFeed)));
 }

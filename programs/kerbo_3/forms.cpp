@@ -40,19 +40,19 @@ const ground::FormField Fields[FieldCount] = {
 bool Refused(const Program& p, int f, int& reopen) {
     switch (f) {
     case FieldDK1:
-        if (p.DK1 <= 0) return ground::ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
+        if (p.Outside.DK1 <= 0) return ground::ShowFieldMessage(Fields[f], pc::cp("*** Fehler *** ")), true;
         return false;
-    case FieldDK2: return p.DK2 >= p.DK1 || p.DK2 <= 0;
+    case FieldDK2: return p.Outside.DK2 >= p.Outside.DK1 || p.Outside.DK2 <= 0;
     case FieldH: return p.H <= 0;
     case FieldYH: return false;
-    default: return kerbo_2::RefusedBranchField(p, Fields, FieldDZ, f, reopen, {p.DK2, p.DK1, true});
+    default: return kerbo_2::RefusedBranchField(p, Fields, FieldDZ, f, reopen, {p.Outside.DK2, p.Outside.DK1, true});
     }
 }
 
 void Store(Program& p, int f, float value) {
     switch (f) {
-    case FieldDK1: p.DK1 = value; break;
-    case FieldDK2: p.DK2 = value; break;
+    case FieldDK1: p.Outside.DK1 = value; break;
+    case FieldDK2: p.Outside.DK2 = value; break;
     case FieldH: p.H = value; break;
     case FieldYH: p.YH = value; break;
     default: kerbo_2::StoreBranchField(p, FieldDZ, f, value); break;
@@ -64,8 +64,7 @@ void Store(Program& p, int f, float value) {
 void Derive(Program& p) {
     kerbo_2::DeriveBranch(p, p.YH);
     const float s = pc::numValue(p.Thickness);
-    p.DK1 -= s;
-    p.DK2 -= s;
+    p.Mean = {p.Outside.DK1 - s, p.Outside.DK2 - s};
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ void EnterSystemData(Program& p) {
                                    FieldLS,
                                    [&](int f, float value) { Store(p, f, value); },
                                    [&](int f, int& reopen) { return Refused(p, f, reopen); },
-                                   [&] { return std::min({p.DK1, p.DK2, p.DZ}); },
+                                   [&] { return std::min({p.Outside.DK1, p.Outside.DK2, p.OutsideDZ}); },
                                    [&] { Derive(p); }};
     kerbo_2::RunBranchForm(form, p.FieldText, p);
 }

@@ -14,9 +14,16 @@ namespace kerbo_3 {
 
 using pc::Bytes;
 
+// The main body's diameters at its foot (y = 0) and at height H.
+struct Sizes {
+    float DK1 = 0, DK2 = 0;
+};
+
 struct Program : kerbo_2::BranchCut {
-    // the main body: diameters at its foot (y = 0) and at height H, mean once the form is left
-    float DK1 = 0, DK2 = 0, H = 0;
+    // the main body: its diameters as typed, and less the sheet thickness as the computation
+    // takes them
+    Sizes Outside, Mean;
+    float H = 0;
     float YH = 0;  // where the branch axis meets the main body's axis
     Bytes FieldText[10];  // DK1, DK2, H, YH, DZ, LS, VS, beta, alpha, T as number texts
 };

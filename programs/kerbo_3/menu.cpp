@@ -15,9 +15,9 @@ void MainMenu(Program& p) {
                                 [&] { ClearProgramData(p); },
                                 [&] { EnterSystemData(p); },
                                 [&] {
-                                    return kerbo_2::ComputeDevelopment(p.Xc, p.Yc, p.Zc, p.DK1, p.DK2, p.H, p.DZ,
-                                                                       p.BETA, p.ALPHA, p.T, p.PI, p.Results, p.Display,
-                                                                       ConeEntryRoot);
+                                    return kerbo_2::ComputeDevelopment(p.Xc, p.Yc, p.Zc, p.Mean.DK1, p.Mean.DK2, p.H,
+                                                                       p.MeanDZ, p.BETA, p.ALPHA, p.T, p.PI, p.Results,
+                                                                       p.Display, ConeEntryRoot);
                                 },
                                 [&] { ShowResults(p); },
                                 [&] { PrintResults(p); },

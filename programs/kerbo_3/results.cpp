@@ -7,8 +7,6 @@ namespace kerbo_3 {
 
 namespace {
 
-using kerbo_2::OutsideDiameter;
-
 const char* const Branch = "Nebenkegel (Zylinder)";
 const char* const Length = "Länge";
 
@@ -16,8 +14,8 @@ void ShowInputPage(const Program& p) {
     auto at = [](int row, const Bytes& text) { pc::printAt(row, 16, text); };
     pc::printAt(2, 30, "*** EINGABEDATEN ***");
     at(4, "   Hauptkegel");
-    at(5, pc::usingText(pc::cp("   Durchmesser (außen)      DK1 =###### mm"), {OutsideDiameter(p.DK1, p.Thickness)}));
-    at(6, pc::usingText(pc::cp("   Durchmesser (außen)      DK2 =###### mm"), {OutsideDiameter(p.DK2, p.Thickness)}));
+    at(5, pc::usingText(pc::cp("   Durchmesser (außen)      DK1 =###### mm"), {p.Outside.DK1}));
+    at(6, pc::usingText(pc::cp("   Durchmesser (außen)      DK2 =###### mm"), {p.Outside.DK2}));
     at(7, pc::usingText(pc::cp("   Höhe                       H =###### mm"), {p.H}));
     at(8, pc::usingText(pc::cp("   Maß                       YH =###### mm"), {p.YH}));
     kerbo_2::ShowBranchLines(p, 10, Branch, Length);
@@ -33,10 +31,8 @@ void PrintInputPage(const Program& p) {
     auto line = [](const Bytes& text) { pc::lprintLine(text); };
     kerbo_2::PrintPageHead("            ***  ANSCHNITT KONISCH/KONISCH(RUND)  (2teilig)  ***");
     line("           Hauptkegel");
-    line(pc::usingText(pc::cp("           Durchmesser (außen)       DK1 =###### mm"),
-                       {OutsideDiameter(p.DK1, p.Thickness)}));
-    line(pc::usingText(pc::cp("           Durchmesser (außen)       DK2 =###### mm"),
-                       {OutsideDiameter(p.DK2, p.Thickness)}));
+    line(pc::usingText(pc::cp("           Durchmesser (außen)       DK1 =###### mm"), {p.Outside.DK1}));
+    line(pc::usingText(pc::cp("           Durchmesser (außen)       DK2 =###### mm"), {p.Outside.DK2}));
     line(pc::usingText(pc::cp("           Höhe                        H =###### mm"), {p.H}));
     line(pc::usingText(pc::cp("           Maß                        YH =###### mm"), {p.YH}));
     kerbo_2::PrintBranchLines(p, Branch, Length);

@@ -38,10 +38,13 @@ TEST(SystemForm, PresetsAndLabels) {
     EXPECT_EQ(s.cursorRow, 5);
     EXPECT_EQ(s.cursorCol, 38);
     EXPECT_EQ(p.InputState, "0");
+    EXPECT_FLOAT_EQ(p.Outside.D1, 410);  // as typed, for the listings
+    EXPECT_FLOAT_EQ(p.Outside.D2, 410);
+    EXPECT_FLOAT_EQ(p.OutsideDZ, 222);
     // the values as the computation takes them
-    EXPECT_FLOAT_EQ(p.D1, 408);
-    EXPECT_FLOAT_EQ(p.D2, 408);
-    EXPECT_FLOAT_EQ(p.DZ, 220);
+    EXPECT_FLOAT_EQ(p.Mean.D1, 408);
+    EXPECT_FLOAT_EQ(p.Mean.D2, 408);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 220);
     EXPECT_FLOAT_EQ(p.LS, 500);
     EXPECT_FLOAT_EQ(p.BETA, 10);
     EXPECT_FLOAT_EQ(p.ALPHA, 80);
@@ -133,7 +136,7 @@ TEST(SystemForm, EndLeavesWithTheDerivedValues) {
     EXPECT_TRUE(r.returned);
     EXPECT_EQ(p.InputState, "77");
     EXPECT_EQ(p.Zc, 7);
-    EXPECT_FLOAT_EQ(p.DZ, 220);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 220);
     EXPECT_EQ(p.L, 10000);
 }
 
@@ -195,5 +198,5 @@ TEST(OrderForm, EndLeavesOnlyWithAFittingThickness) {
     // a fitting one leaves with End to the question
     auto r = RunForm(p, Times(7, Enter) + Enter + Enter + Home + "3" + End + "H");
     EXPECT_TRUE(r.returned);
-    EXPECT_FLOAT_EQ(p.DZ, 219);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 219);
 }

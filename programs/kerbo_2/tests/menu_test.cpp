@@ -51,9 +51,9 @@ TEST(Menu, PresetsComputeTheHalves) {
     RunProgram(p, ComputePresets);
     EXPECT_EQ(p.ResultsReady, "99");
     ExpectMenu(hl::screen());
-    EXPECT_FLOAT_EQ(p.D1, 408);
-    EXPECT_FLOAT_EQ(p.D2, 408);
-    EXPECT_FLOAT_EQ(p.DZ, 220);
+    EXPECT_FLOAT_EQ(p.Mean.D1, 408);
+    EXPECT_FLOAT_EQ(p.Mean.D2, 408);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 220);
     EXPECT_EQ(p.L, 10000);
     EXPECT_EQ(p.T, 24);
     EXPECT_NEAR(p.ALPHA, 80 * 3.1415926f / 180, 1e-6);  // radians after the computation
@@ -135,7 +135,7 @@ TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
     auto r = RunProgram(p, ComputePresets + "6");
     EXPECT_EQ(r.startedProgram, "lenkpult");
     EXPECT_EQ(p.ResultsReady, "");
-    EXPECT_EQ(p.D1, 0);
+    EXPECT_EQ(p.Mean.D1, 0);
     EXPECT_EQ(p.Results.Sheet1, "");
     EXPECT_EQ(DisplayColors.ColorFlag, 0);
 }

@@ -43,10 +43,13 @@ TEST(SystemForm, PresetsAndLabels) {
     for (const auto& l : lines) EXPECT_TRUE(Shows(s, l.row, 7, l.text));
     EXPECT_EQ(s.cursorRow, 5);
     EXPECT_EQ(p.InputState, "0");
+    EXPECT_FLOAT_EQ(p.Outside.DK1, 400);  // as typed, for the listings
+    EXPECT_FLOAT_EQ(p.Outside.DK2, 300);
+    EXPECT_FLOAT_EQ(p.OutsideDZ, 212);
     // the values as the computation takes them: mean diameters, H and YH as entered
-    EXPECT_FLOAT_EQ(p.DK1, 398);
-    EXPECT_FLOAT_EQ(p.DK2, 298);
-    EXPECT_FLOAT_EQ(p.DZ, 210);
+    EXPECT_FLOAT_EQ(p.Mean.DK1, 398);
+    EXPECT_FLOAT_EQ(p.Mean.DK2, 298);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 210);
     EXPECT_EQ(p.H, 700);
     EXPECT_EQ(p.YH, 327);
     EXPECT_EQ(p.LS, 500);
@@ -154,8 +157,8 @@ TEST(SystemForm, EndLeavesWithTheDerivedValues) {
     EXPECT_TRUE(r.returned);
     EXPECT_EQ(p.InputState, "77");
     EXPECT_EQ(p.Zc, 7);
-    EXPECT_FLOAT_EQ(p.DZ, 210);
-    EXPECT_FLOAT_EQ(p.DK2, 298);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 210);
+    EXPECT_FLOAT_EQ(p.Mean.DK2, 298);
     EXPECT_EQ(p.H, 700);
     // the inclination was not reached: still 0
     EXPECT_EQ(p.Xc, 0);
@@ -219,6 +222,6 @@ TEST(OrderForm, EndLeavesOnlyWithAFittingThickness) {
     // a fitting one leaves with End to the question
     auto r = RunForm(p, AllFields + Enter + Enter + Home + "3" + End + "H");
     EXPECT_TRUE(r.returned);
-    EXPECT_FLOAT_EQ(p.DK1, 397);
-    EXPECT_FLOAT_EQ(p.DZ, 209);
+    EXPECT_FLOAT_EQ(p.Mean.DK1, 397);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 209);
 }

@@ -20,7 +20,9 @@ bool ShowedNoDevelopment() {
 }
 
 // Radius of the main cone at height y, from the mean diameters the computation was given.
-float ConeRadius(const kerbo_3::Program& p, float y) { return p.DK1 / 2 - y * (p.DK1 - p.DK2) / (2 * p.H); }
+float ConeRadius(const kerbo_3::Program& p, float y) {
+    return p.Mean.DK1 / 2 - y * (p.Mean.DK1 - p.Mean.DK2) / (2 * p.H);
+}
 
 std::string Describe(const Typed& t) {
     std::string s;
@@ -143,12 +145,12 @@ TEST(ConeEntryRoot, AgreesWithTheRootNotAboveR1WhereThatFindsTheCone) {
         float Sx = 0, Sy = 0, Sz = 0;
         int16_t Err = 0;
         const float th = static_cast<float>(i) * p.PI / w.n * 2, psi = p.PI / 2 - p.ALPHA;
-        const float r2 = (std::tan(p.BETA) * 200 + p.DZ) / 2;
+        const float r2 = (std::tan(p.BETA) * 200 + p.MeanDZ) / 2;
         const float Qx = p.Xc - std::cos(psi) * 100 - std::sin(th) * std::sin(psi) * r2;
         const float Qy = std::sin(th) * std::cos(psi) * r2 + p.Yc - std::sin(psi) * 100;
         const float Qz = std::cos(th) * r2 + p.Zc;
-        kerbo_2::IntersectMainBody(p.DK1, p.DK2, p.H, w.Rim3.x(i), w.Rim3.y(i), w.Rim3.z(i), Qx, Qy, Qz, Sx, Sy, Sz,
-                                   Err, kerbo_2::LargestRootNotAboveR1);
+        kerbo_2::IntersectMainBody(p.Mean.DK1, p.Mean.DK2, p.H, w.Rim3.x(i), w.Rim3.y(i), w.Rim3.z(i), Qx, Qy, Qz, Sx,
+                                   Sy, Sz, Err, kerbo_2::LargestRootNotAboveR1);
         ASSERT_EQ(Err, 0);
         EXPECT_NEAR(Sx, w.Cut3.x(i), 1e-3) << i;
         EXPECT_NEAR(Sy, w.Cut3.y(i), 1e-3) << i;
@@ -159,9 +161,9 @@ TEST(ConeEntryRoot, AgreesWithTheRootNotAboveR1WhereThatFindsTheCone) {
 TEST(Development, PresetsGiveFortyEightFinePoints) {
     kerbo_3::Program p = Computed();
     ASSERT_EQ(p.ResultsReady, "99");
-    EXPECT_FLOAT_EQ(p.DZ, 210);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 210);
     // the second circle 200 tan 4 degrees wider: 223.99, its circumference 703.7, 35 points raised to 48
-    EXPECT_NEAR(std::tan(p.BETA) * 200 + p.DZ, 223.99, 0.01);
+    EXPECT_NEAR(std::tan(p.BETA) * 200 + p.MeanDZ, 223.99, 0.01);
     EXPECT_EQ(p.Results.Strips.n, 48);
     EXPECT_EQ(p.Results.HalfLast, 12);
     // A from the middle of the main body's height to the cut point at three quarters of the circle
@@ -177,7 +179,7 @@ TEST(Development, BranchMeetingTheConeBelowItsFootKeepsTheNearSide) {
     const StripWork& w = p.Results.Strips;
     for (int i = 35; i <= 37; ++i) {
         EXPECT_LT(w.Cut3.y(i), 0) << i;
-        EXPECT_GT(std::hypot(w.Cut3.x(i), w.Cut3.z(i)), p.DK1 / 2) << i;
+        EXPECT_GT(std::hypot(w.Cut3.x(i), w.Cut3.z(i)), p.Mean.DK1 / 2) << i;
         EXPECT_NEAR(w.Gen(i), 328, 1) << i;
     }
 }

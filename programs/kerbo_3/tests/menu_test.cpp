@@ -49,9 +49,9 @@ TEST(Menu, PresetsComputeTheHalves) {
     EXPECT_EQ(p.ResultsReady, "99");
     ExpectMenu(hl::screen());
     // the mean diameters; height and YH as entered
-    EXPECT_FLOAT_EQ(p.DK1, 398);
-    EXPECT_FLOAT_EQ(p.DK2, 298);
-    EXPECT_FLOAT_EQ(p.DZ, 210);
+    EXPECT_FLOAT_EQ(p.Mean.DK1, 398);
+    EXPECT_FLOAT_EQ(p.Mean.DK2, 298);
+    EXPECT_FLOAT_EQ(p.MeanDZ, 210);
     EXPECT_EQ(p.H, 700);
     EXPECT_EQ(p.YH, 327);
     EXPECT_FLOAT_EQ(p.Yc, std::cos(75 * 3.1416f / 180) * 500 + 327);
@@ -105,7 +105,7 @@ TEST(Menu, SixClearsEverythingAndStartsTheProgramMenu) {
     auto r = RunProgram(p, ComputePresets + "6");
     EXPECT_EQ(r.startedProgram, "lenkpult");  // the machine drops the extension
     EXPECT_EQ(p.ResultsReady, "");
-    EXPECT_EQ(p.DK1, 0);
+    EXPECT_EQ(p.Mean.DK1, 0);
     EXPECT_EQ(p.Results.Sheet1, "");
     EXPECT_EQ(DisplayColors.ColorFlag, 0);
 }
