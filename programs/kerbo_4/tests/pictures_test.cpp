@@ -19,6 +19,21 @@ hl::Screen Drawn(const Program& p, void (*draw)(const Program&)) {
     return hl::screen();
 }
 
+// The same on the headless machine, with the number of a run-time error that ended the drawing
+// (0 for none).
+hl::Screen DrawnOrError(const Program& p, void (*draw)(const Program&), int& error) {
+    error = 0;
+    hl::Screen s;
+    hl::run([&] {
+        try {
+            s = Drawn(p, draw);
+        } catch (const pc::RunError& e) {
+            error = e.number;
+        }
+    });
+    return s;
+}
+
 int Row(float y, float h) { return static_cast<int>(std::floor(y / h)); }
 
 // The point numbers standing below the points, in order.
@@ -140,15 +155,8 @@ TEST(Pictures, ShoeReachingBelowTheScreenLeavesOutItsNumbersThere) {
             else onScreen.push_back(i);
         }
         ASSERT_TRUE(below) << in.D2 << " " << mono;
-        int error = 0;
-        hl::Screen s;
-        hl::run([&] {
-            try {
-                s = Drawn(*p, DrawShoeDevelopment);
-            } catch (const pc::RunError& e) {
-                error = e.number;
-            }
-        });
+        int error;
+        const hl::Screen s = DrawnOrError(*p, DrawShoeDevelopment, error);
         EXPECT_EQ(error, 0) << in.D2 << " " << mono;
         EXPECT_EQ(Labels(s, p->ShoeScreenX, p->ShoeScreenY2, last, *p), onScreen) << in.D2 << " " << mono;
         EXPECT_EQ(s.text(23, 12, 49), "Fuer den Zuschnitt notwendige Blechtafelgroesse :") << in.D2 << " " << mono;
@@ -171,15 +179,8 @@ TEST(Pictures, ShoeWiderThanTheBranchLeavesOutItsCurveNamesPastTheLastColumn) {
         const std::string what = "alpha " + std::to_string(static_cast<int>(in.AlphaDegrees)) + (mono ? ", mono" : "");
         auto p = Computed(in, mono);
         ASSERT_EQ(p->ComputeCode, "") << what;
-        int error = 0;
-        hl::Screen s;
-        hl::run([&] {
-            try {
-                s = Drawn(*p, DrawShoeDevelopment);
-            } catch (const pc::RunError& e) {
-                error = e.number;
-            }
-        });
+        int error;
+        const hl::Screen s = DrawnOrError(*p, DrawShoeDevelopment, error);
         EXPECT_EQ(error, 0) << what;
         const DisplayProfile& d = p->Display;
         const int last = static_cast<int>(p->T) / 2 + 2;
