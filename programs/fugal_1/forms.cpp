@@ -78,10 +78,8 @@ void EnterSystemData(Program& p) {
 
     const ground::FormPageWalk pages[] = {{page1, texts1, FieldT}, {page2, texts2, kerbo_5::TurnFieldCount - 1}};
     const auto orderDataLeftUp = [&] {
-        int16_t nav = NavStay;
         // a thickness must be thinner than each of A, B and D, as typed
-        kerbo_5::EnterOrderData(p, nav, std::min({p.Outside.A, p.Outside.B, p.Outside.D}));
-        return nav == NavUp;
+        return kerbo_5::OrderDataLeftUp(p, std::min({p.Outside.A, p.Outside.B, p.Outside.D}));
     };
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == ground::WalkEnd::End)
         p.InputState = ground::state::NoInput;

@@ -62,11 +62,9 @@ void EnterSystemData(Program& p) {
 
     const ground::FormPageWalk pages[] = {{page1, texts1, FieldB2}, {page2, texts2, kerbo_5::TurnFieldCount - 1}};
     const auto orderDataLeftUp = [&] {
-        int16_t nav = NavStay;
         // a thickness as large as the smallest side would leave no mean size
         const Sizes& o = p.Outside;
-        kerbo_5::EnterOrderData(p, nav, std::min({o.A1, o.B1, o.A2, o.B2}));
-        return nav == NavUp;
+        return kerbo_5::OrderDataLeftUp(p, std::min({o.A1, o.B1, o.A2, o.B2}));
     };
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == ground::WalkEnd::End)
         p.InputState = ground::state::NoInput;

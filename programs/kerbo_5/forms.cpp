@@ -60,16 +60,12 @@ void EnterSystemData(Program& p) {
     const ground::FormPage page{pc::cp("++++++++++ EINGABE DER SYSTEMDATEN ++++++++++"), Heading, Fields, false, false,
                                 [&](int f, float value) { Store(p, f, value); },
                                 [&](int f, int& reopen) { return Refused(p, f, reopen); },
-                        // the rest of A after HU, whenever the field opens
+                                // the rest of A after HU, whenever the field opens
                                 [&](int f) {
                                     if (f == FieldHO) p.FieldText[FieldHO] = pc::numText(p.A - p.HU);
                                 }};
     const ground::FormPageWalk pages[] = {{page, p.FieldText, FieldVS}};
-    const auto orderDataLeftUp = [&] {
-        int16_t nav = NavStay;
-        kerbo_5::EnterOrderData(p, nav, ThicknessLimit(p));
-        return nav == NavUp;
-    };
+    const auto orderDataLeftUp = [&] { return kerbo_5::OrderDataLeftUp(p, ThicknessLimit(p)); };
     // K corrects the system data from LS on
     if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField, true) == ground::WalkEnd::End) {
         // nothing of this input is kept, and the program starts as afresh

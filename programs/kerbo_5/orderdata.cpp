@@ -1,5 +1,7 @@
 #include "kerbo_5/orderdata.h"
 
+#include "shared.h"
+
 namespace kerbo_5 {
 
 void EnterOrderData(ground::OrderData& Order, int16_t& Nav, float SmallestSize) {
@@ -10,6 +12,12 @@ void EnterOrderData(ground::OrderData& Order, int16_t& Nav, float SmallestSize) 
     variant.TellHeldThickness = true;
     pc::Bytes unused;  // the transition programs keep no input state in this form
     ground::EnterOrderData(Order, Nav, unused, SmallestSize, variant);
+}
+
+bool OrderDataLeftUp(ground::OrderData& Order, float SmallestSize) {
+    int16_t nav = NavStay;
+    EnterOrderData(Order, nav, SmallestSize);
+    return nav == NavUp;
 }
 
 }  // namespace kerbo_5

@@ -14,4 +14,7 @@ namespace kerbo_5 {
 // thickness for that size or on End, a message beside the field says so until the field is left.
 void EnterOrderData(ground::OrderData& Order, int16_t& Nav, float SmallestSize);
 
+// The same form, as the walk of the system-data pages asks for it: true when it was left upwards.
+bool OrderDataLeftUp(ground::OrderData& Order, float SmallestSize);
+
 }  // namespace kerbo_5

@@ -59,14 +59,6 @@ ground::FormPage Page1(Program& p) {
     return page;
 }
 
-// True when the order data were left upwards.
-bool OrderDataLeftUp(Program& p) {
-    int16_t Nav = 0;
-    // a thickness as large as the smaller diameter would leave no mean circle
-    kerbo_5::EnterOrderData(p, Nav, p.Outside.D2);
-    return Nav == NavUp;
-}
-
 }  // namespace
 
 void EnterSystemData(Program& p) {
@@ -76,7 +68,11 @@ void EnterSystemData(Program& p) {
     p.Thickness = " 1";
     const ground::FormPage page1 = Page1(p), page2 = kerbo_5::TurnsPage(pc::cp(Title), Page2Texts, p.Turn.Degrees);
     const ground::FormPageWalk pages[] = {{page1, texts1, FieldT}, {page2, texts2, kerbo_5::TurnFieldCount - 1}};
-    if (ground::WalkFormPages(pages, [&] { return OrderDataLeftUp(p); }, p.BackToLastField) == ground::WalkEnd::End)
+    const auto orderDataLeftUp = [&] {
+        // a thickness as large as the smaller diameter would leave no mean circle
+        return kerbo_5::OrderDataLeftUp(p, p.Outside.D2);
+    };
+    if (ground::WalkFormPages(pages, orderDataLeftUp, p.BackToLastField) == ground::WalkEnd::End)
         p.InputState = ground::state::NoInput;
     const float s = pc::numValue(p.Thickness);
     p.Mean = {p.Outside.D1 - s, p.Outside.D2 - s};
